@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The travel timeline: every number a run shows or draws, as a pure function
+// of the step number (600 at the start down to 100 at the lake).
+namespace wg::model {
+
+enum class Phase { FirstLeg, Rest, SecondLeg };
+
+// First leg 600..301, rest 300..226, second leg 225..100.
+Phase PhaseOf(int step);
+
+// Minutes after the start: one step is a tenth of a minute.
+double ClockMinutes(int step);
+
+// A blank, then x in its shortest decimal form with at most 15 significant
+// digits, "." as the point and no zero before it (0.5 gives " .5").
+// Never depends on the locale. A negative x has "-" in place of the blank.
+std::string NumberText(double x);
+
+// The clock text: " 12.5", " 5.0", and "0.1" to "0.9" without the blank.
+std::string FormatMinutes(double t);
+
+// Reads a clock or gap text back as a number, "." as the point whatever the
+// locale; leading blanks are skipped, a text without a number reads 0.
+double ReadNumber(std::string_view text);
+
+// Window y of the tops of P's and Q's markers.
+double PTop(int step);
+double QTop(int step);
+
+// Canvas x of the current time.
+double TimeX(int step);
+
+// Canvas y of a graph line, and of a position guide, at a window height.
+double TraceY(double windowY);
+double GuideY(double windowY);
+
+// How far P leads Q, in whole metres, worked out from the minutes the step's
+// clock text shows.
+int GapValue(int step);
+std::string GapText(int step);
+
+}  // namespace wg::model

@@ -1,0 +1,7 @@
+#include "pen/pen.h"
+
+namespace wg::pen {
+
+void Wire(Form1&) {}
+
+}  // namespace wg::pen

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "stage/form1.h"
+
+namespace wg::pen {
+
+// Wires the pen palette and the mouse on the canvas onto the window.
+void Wire(Form1& form);
+
+}  // namespace wg::pen

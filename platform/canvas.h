@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/container.h"
+#include "platform/drawinglayer.h"
+#include "platform/element.h"
+#include "platform/window.h"
+
+namespace wg {
+
+enum class MouseButton { Left, Right, Middle };
+
+// A white container with a sunken border and a drawing layer beneath its
+// elements; it reports the mouse over its client area in canvas pixels.
+class Canvas : public Element, public Container {
+ public:
+  using MouseHandler = std::function<void(MouseButton button, bool shift, float x, float y)>;
+
+  Canvas(std::string name, int index = -1) : Element(ElementKind::Canvas, std::move(name), index), Container(static_cast<Element&>(*this)) {}
+
+  Rgb BackColor() const { return backColor; }
+  const FontSpec& Font() const { return font; }
+  float DrawWidth() const { return drawWidth; }
+  ScaleMode Scale() const { return scale; }
+  // The width of the sunken border on every side.
+  static constexpr float BorderWidth = 2;
+
+  void SetBackColor(Rgb v) { Set(backColor, v); }
+  void SetFont(FontSpec v) { Set(font, v); }
+  void SetDrawWidth(float v) { Set(drawWidth, v); }
+  void SetScale(ScaleMode v) { Set(scale, v); }
+
+  // The view that shows the canvas provides the layer; without one, drawing
+  // goes nowhere.
+  void SetLayer(DrawingLayer* value) { layer = value; }
+  DrawingLayer* Layer() const { return layer; }
+
+  void Wipe() {
+    if (layer != nullptr) layer->Wipe(backColor);
+  }
+  void DrawLine(float x1, float y1, float x2, float y2, Rgb color) {
+    if (layer != nullptr) layer->DrawLine(x1, y1, x2, y2, color, drawWidth);
+  }
+
+  // The mouse, as the view reports it.
+  void MouseDown(MouseButton b, bool shift, float x, float y) {
+    if (OnMouseDown) OnMouseDown(b, shift, x, y);
+  }
+  void MouseMove(MouseButton b, bool shift, float x, float y) {
+    if (OnMouseMove) OnMouseMove(b, shift, x, y);
+  }
+  void MouseUp(MouseButton b, bool shift, float x, float y) {
+    if (OnMouseUp) OnMouseUp(b, shift, x, y);
+  }
+
+  MouseHandler OnMouseDown;
+  MouseHandler OnMouseMove;
+  MouseHandler OnMouseUp;
+
+ private:
+  Rgb backColor = 0xFFFFFF;
+  FontSpec font;
+  float drawWidth = 1;
+  ScaleMode scale = ScaleMode::Pixels;
+  DrawingLayer* layer = nullptr;
+};
+
+}  // namespace wg

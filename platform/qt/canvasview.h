@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+
+#include "platform/canvas.h"
+#include "platform/qt/windowlesstracker.h"
+
+namespace wg::qt {
+
+// The client area of the canvas: the drawing layer at the device's pixel
+// ratio, the windowless elements over it, the mouse in canvas pixels.
+class CanvasClient : public QWidget, public DrawingLayer {
+ public:
+  CanvasClient(Canvas& model, QWidget* parent);
+  ~CanvasClient() override;
+
+  void Wipe(Rgb background) override;
+  void DrawLine(float x1, float y1, float x2, float y2, Rgb color, float width) override;
+  const QImage& Layer() const { return layer; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void FitLayer();
+  Canvas& model;
+  QImage layer;
+  WindowlessTracker tracker;
+};
+
+// The canvas element: a sunken border 2 pixels wide around its client area.
+class CanvasView : public QFrame, public ElementObserver {
+ public:
+  CanvasView(Canvas& model, QWidget* parent);
+  ~CanvasView() override { model.SetObserver(nullptr); }
+  void ElementChanged(Element&) override { Sync(); }
+  CanvasClient* Client() const { return client; }
+
+ private:
+  void Sync();
+  Canvas& model;
+  CanvasClient* client;
+};
+
+}  // namespace wg::qt

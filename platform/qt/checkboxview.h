@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QCheckBox>
+
+#include "platform/checkbox.h"
+
+namespace wg::qt {
+
+// A check box that shows only its box.
+class CheckBoxView : public QCheckBox, public ElementObserver {
+ public:
+  CheckBoxView(CheckBox& model, QWidget* parent);
+  ~CheckBoxView() override { model.SetObserver(nullptr); }
+  void ElementChanged(Element&) override { Sync(); }
+
+ private:
+  void Sync();
+  CheckBox& model;
+};
+
+}  // namespace wg::qt

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QComboBox>
+
+#include "platform/combobox.h"
+
+namespace wg::qt {
+
+// An editable drop-down box: a picked item or typed text reaches the model.
+class ComboView : public QComboBox, public ElementObserver {
+ public:
+  ComboView(ComboBox& model, QWidget* parent);
+  ~ComboView() override { model.SetObserver(nullptr); }
+  void ElementChanged(Element&) override { Sync(); }
+
+ private:
+  void Sync();
+  ComboBox& model;
+};
+
+}  // namespace wg::qt

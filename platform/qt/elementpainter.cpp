@@ -1,0 +1,122 @@
+#include "platform/qt/elementpainter.h"
+
+#include <QHash>
+#include <QPixmap>
+#include <algorithm>
+
+#include "platform/label.h"
+#include "platform/line.h"
+#include "platform/picture.h"
+#include "platform/qt/fonts.h"
+#include "platform/shape.h"
+
+namespace wg::qt {
+namespace {
+
+QRectF CircleIn(const Element& e) {
+  const float d = std::min(e.Width(), e.Height());
+  return {e.Left() + (e.Width() - d) / 2, e.Top() + (e.Height() - d) / 2, d, d};
+}
+
+const QPixmap& PixmapOf(const std::string& resource) {
+  static QHash<QString, QPixmap> cache;
+  const QString key = QString::fromStdString(resource);
+  auto at = cache.find(key);
+  if (at == cache.end()) at = cache.insert(key, QPixmap(key));
+  return *at;
+}
+
+void PaintLabel(QPainter& p, const Label& l) {
+  const QRectF box(l.Left(), l.Top(), l.Width(), l.Height());
+  p.fillRect(box, ToQColor(l.BackColor()));
+  p.setFont(ToQFont(l.Font()));
+  p.setPen(ToQColor(l.ForeColor()));
+  p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
+             QString::fromStdString(l.Caption()));
+}
+
+void PaintLine(QPainter& p, const Line& l) {
+  QPen pen(ToQColor(l.Color()));
+  pen.setWidthF(l.BorderWidth());
+  pen.setStyle(l.Dashed() ? Qt::DashLine : Qt::SolidLine);
+  pen.setCapStyle(l.BorderWidth() > 1 ? Qt::RoundCap : Qt::FlatCap);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(pen);
+  p.drawLine(QLineF(l.X1(), l.Y1(), l.X2(), l.Y2()));
+}
+
+void PaintShape(QPainter& p, const Shape& s) {
+  if (s.BorderColor()) {
+    p.setPen(QPen(ToQColor(*s.BorderColor()), 1));
+  } else {
+    p.setPen(Qt::NoPen);
+  }
+  p.setBrush(s.FillColor() ? QBrush(ToQColor(*s.FillColor())) : QBrush(Qt::NoBrush));
+  if (s.Form() == ShapeKind::Circle) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    // The border lies inside the box, as the fill does.
+    p.drawEllipse(CircleIn(s).adjusted(0.5, 0.5, -0.5, -0.5));
+  } else {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (s.BorderColor()) {
+      p.drawRect(QRectF(s.Left(), s.Top(), s.Width() - 1, s.Height() - 1));
+    } else {
+      p.fillRect(QRectF(s.Left(), s.Top(), s.Width(), s.Height()), p.brush());
+    }
+  }
+  p.setBrush(Qt::NoBrush);
+}
+
+void PaintPicture(QPainter& p, const Picture& pic) {
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  p.drawPixmap(QRectF(pic.Left(), pic.Top(), pic.Width(), pic.Height()), PixmapOf(pic.Resource()), QRectF());
+}
+
+}  // namespace
+
+QColor ToQColor(Rgb rgb) { return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+QRect PaintedBounds(const Element& e) {
+  QRectF box;
+  float margin = 2;
+  if (e.Kind() == ElementKind::Line) {
+    const auto& l = static_cast<const Line&>(e);
+    box = QRectF(QPointF(l.X1(), l.Y1()), QPointF(l.X2(), l.Y2())).normalized();
+    margin += l.BorderWidth() / 2;
+  } else {
+    box = QRectF(e.Left(), e.Top(), e.Width(), e.Height());
+  }
+  return box.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+}
+
+void PaintElement(QPainter& painter, const Element& element) {
+  if (!element.Visible()) return;
+  switch (element.Kind()) {
+    case ElementKind::Label:
+      PaintLabel(painter, static_cast<const Label&>(element));
+      break;
+    case ElementKind::Line:
+      PaintLine(painter, static_cast<const Line&>(element));
+      break;
+    case ElementKind::Shape:
+      PaintShape(painter, static_cast<const Shape&>(element));
+      break;
+    case ElementKind::Picture:
+      PaintPicture(painter, static_cast<const Picture&>(element));
+      break;
+    default:
+      break;
+  }
+}
+
+void PaintContainer(QPainter& painter, const Container& container, const QRect& dirty) {
+  const auto& children = container.Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    const Element& child = **it;
+    if (child.Windowed() || !child.Visible()) continue;
+    if (!dirty.intersects(PaintedBounds(child))) continue;
+    PaintElement(painter, child);
+  }
+}
+
+}  // namespace wg::qt

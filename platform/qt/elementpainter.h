@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+
+#include "platform/container.h"
+#include "platform/element.h"
+
+namespace wg::qt {
+
+QColor ToQColor(Rgb rgb);
+
+// The box that a windowless element paints into, in its container's pixels,
+// with a margin for line widths and antialiasing.
+QRect PaintedBounds(const Element& element);
+
+// Paints one windowless element (label, line, shape, picture).
+void PaintElement(QPainter& painter, const Element& element);
+
+// Paints the windowless children of a container from the back to the front,
+// skipping those outside `dirty`.
+void PaintContainer(QPainter& painter, const Container& container, const QRect& dirty);
+
+}  // namespace wg::qt

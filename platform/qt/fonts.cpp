@@ -1,0 +1,39 @@
+#include "platform/qt/fonts.h"
+
+#include <QFontMetricsF>
+#include <QString>
+#include <QStringList>
+
+#include "platform/textmeasure.h"
+
+namespace wg::qt {
+namespace {
+
+TextSize Measure(const std::string& text, const FontSpec& font) {
+  const QFontMetricsF metrics(ToQFont(font));
+  // The height of a label is the pixel height of its font, as the layout
+  // gives it; the width is what the caption really takes.
+  return {static_cast<float>(metrics.horizontalAdvance(QString::fromStdString(text))), font.Px};
+}
+
+}  // namespace
+
+void InstallFonts() {
+  QStringList substitutes;
+  for (const char* face : {"MS PGothic", "Mona", "IPAPGothic", "IPA Pゴシック", "VL PGothic", "TakaoPGothic",
+                           "Noto Sans CJK JP", "IPAGothic"}) {
+    substitutes << QString::fromUtf8(face);
+  }
+  QFont::insertSubstitutions(QString::fromUtf8(LayoutFace), substitutes);
+  SetTextMeasure(&Measure);
+}
+
+QFont ToQFont(const FontSpec& spec) {
+  QFont font(QString::fromUtf8(LayoutFace));
+  font.setPixelSize(static_cast<int>(spec.Px + 0.5f));
+  font.setBold(spec.Bold);
+  font.setStyleStrategy(QFont::PreferAntialias);
+  return font;
+}
+
+}  // namespace wg::qt

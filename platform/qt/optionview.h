@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRadioButton>
+
+#include "platform/optionbutton.h"
+
+namespace wg::qt {
+
+// An option mark with its caption; the model keeps the group's one choice.
+class OptionView : public QRadioButton, public ElementObserver {
+ public:
+  OptionView(OptionButton& model, QWidget* parent);
+  ~OptionView() override { model.SetObserver(nullptr); }
+  void ElementChanged(Element&) override { Sync(); }
+
+ private:
+  void Sync();
+  OptionButton& model;
+};
+
+}  // namespace wg::qt

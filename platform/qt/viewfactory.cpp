@@ -1,0 +1,52 @@
+#include "platform/qt/viewfactory.h"
+
+#include "platform/canvas.h"
+#include "platform/qt/buttonview.h"
+#include "platform/qt/canvasview.h"
+#include "platform/qt/checkboxview.h"
+#include "platform/qt/comboview.h"
+#include "platform/qt/frameview.h"
+#include "platform/qt/optionview.h"
+#include "platform/qt/textboxview.h"
+
+namespace wg::qt {
+
+void BuildChildren(Container& container, QWidget* parent, WidgetMap& made) {
+  for (Element* child : container.Children()) {
+    QWidget* widget = nullptr;
+    switch (child->Kind()) {
+      case ElementKind::Button:
+        widget = new ButtonView(static_cast<Button&>(*child), parent);
+        break;
+      case ElementKind::CheckBox:
+        widget = new CheckBoxView(static_cast<CheckBox&>(*child), parent);
+        break;
+      case ElementKind::OptionButton:
+        widget = new OptionView(static_cast<OptionButton&>(*child), parent);
+        break;
+      case ElementKind::TextBox:
+        widget = new TextBoxView(static_cast<TextBox&>(*child), parent);
+        break;
+      case ElementKind::ComboBox:
+        widget = new ComboView(static_cast<ComboBox&>(*child), parent);
+        break;
+      case ElementKind::Frame: {
+        auto* frame = new FrameView(static_cast<Frame&>(*child), parent);
+        BuildChildren(static_cast<Frame&>(*child), frame, made);
+        widget = frame;
+        break;
+      }
+      case ElementKind::Canvas: {
+        auto* canvas = new CanvasView(static_cast<Canvas&>(*child), parent);
+        BuildChildren(static_cast<Canvas&>(*child), canvas->Client(), made);
+        widget = canvas;
+        break;
+      }
+      default:
+        break;
+    }
+    if (widget != nullptr) made.insert(child, widget);
+  }
+}
+
+}  // namespace wg::qt

@@ -1,0 +1,28 @@
+#include "platform/qt/windowlesstracker.h"
+
+#include "platform/qt/elementpainter.h"
+
+namespace wg::qt {
+
+WindowlessTracker::WindowlessTracker(QWidget& widget, Container& container) : widget(widget), container(container) {
+  for (Element* child : container.Children()) {
+    if (child->Windowed()) continue;
+    child->SetObserver(this);
+    painted.insert(child, PaintedBounds(*child));
+  }
+}
+
+WindowlessTracker::~WindowlessTracker() {
+  for (Element* child : container.Children()) {
+    if (child->Observer() == this) child->SetObserver(nullptr);
+  }
+}
+
+void WindowlessTracker::ElementChanged(Element& element) {
+  const QRect now = PaintedBounds(element);
+  QRect& before = painted[&element];
+  widget.update(before.united(now));
+  before = now;
+}
+
+}  // namespace wg::qt

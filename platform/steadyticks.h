@@ -1,0 +1,18 @@
+#pragma once
+
+#include <chrono>
+
+#include "platform/eventpass.h"
+
+namespace wg {
+
+// Milliseconds on the system's monotonic clock.
+class SteadyTicks : public TickCounter {
+ public:
+  Tick Now() const override {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+  }
+};
+
+}  // namespace wg

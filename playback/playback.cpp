@@ -1,0 +1,7 @@
+#include "playback/playback.h"
+
+namespace wg::playback {
+
+void Wire(Form1&) {}
+
+}  // namespace wg::playback

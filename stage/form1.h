@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/button.h"
+#include "platform/canvas.h"
+#include "platform/checkbox.h"
+#include "platform/combobox.h"
+#include "platform/elementarray.h"
+#include "platform/eventpass.h"
+#include "platform/frame.h"
+#include "platform/label.h"
+#include "platform/line.h"
+#include "platform/optionbutton.h"
+#include "platform/picture.h"
+#include "platform/shape.h"
+#include "platform/textbox.h"
+#include "platform/window.h"
+
+namespace wg {
+
+// The one window of the program: every element, the six state variables,
+// start-up, the reset, exit and the graph grid. The behaviour of the runs,
+// the toggles and the pen is wired onto its elements from outside.
+class Form1 : public Window {
+ public:
+  Form1(EventPass& events, TickCounter& ticks);
+
+  // Start-up: units, the grid, the reset. Runs once, before the window is
+  // first shown and after the click actions are wired.
+  void Load();
+  // The action of "初期画面"; every run and the instant graph begin with it.
+  void Reset();
+  // The action of "終了".
+  void Exit();
+  // Moves an overlay line or value box to its parked stub; see parking.cpp.
+  void Park(Line& line);
+  void Park(TextBox& box);
+
+  // Lookup by name, or by name and index for array members.
+  Element* Find(const std::string& name, int index = -1) const;
+  template <typename T>
+  T& Get(const std::string& name, int index = -1) const {
+    return static_cast<T&>(*Find(name, index));
+  }
+  // Every element, in the order the catalogue lists them.
+  const std::vector<Element*>& Elements() const { return all; }
+  // The windowed elements in keyboard focus order.
+  const std::vector<Element*>& FocusOrder() const { return focusOrder; }
+
+  EventPass& Events() const { return events; }
+  TickCounter& Ticks() const { return ticks; }
+
+  // The window's state variables.
+  std::int16_t NextPressed = 0;
+  int StepCounter = 0;
+  int PenDown = 0;
+  std::int16_t PenColor = 0;
+  float LastX = 0;
+  float LastY = 0;
+
+  // Title and scene.
+  Label Label6{"Label6"};
+  Picture Image1{"Image1"};
+  Shape Shape2{"Shape2"};
+  ElementArray<Shape> Shape1{"Shape1", 2};
+  ElementArray<Label> Label4{"Label4", 3};
+  Label Label5{"Label5"};
+  Line Line2{"Line2"};
+  Line Line1{"Line1"};
+  // Clock.
+  Label Label1{"Label1"};
+  TextBox Text1{"Text1"};
+  Label Label2{"Label2"};
+  // Buttons and frames.
+  Button Command3{"Command3"};
+  Button Command7{"Command7"};
+  Frame Frame1{"Frame1"};
+  Button Command1{"Command1"};
+  Button Command2{"Command2"};
+  Frame Frame2{"Frame2"};
+  Button Command4{"Command4"};
+  Button Command5{"Command5"};
+  Button Command6{"Command6"};
+  Button end{"end"};
+  // Overlay toggles and display speed.
+  Label Label11{"Label11"};
+  CheckBox Check5{"Check5"};
+  Label Label7{"Label7"};
+  CheckBox Check1{"Check1"};
+  Label Label8{"Label8"};
+  CheckBox Check2{"Check2"};
+  Label Label12{"Label12"};
+  CheckBox Check6{"Check6"};
+  Label Label9{"Label9"};
+  CheckBox Check3{"Check3"};
+  Label Label10{"Label10"};
+  CheckBox Check4{"Check4"};
+  Label Label3{"Label3"};
+  ComboBox Combo1{"Combo1"};
+  // Position guides, graph and overlay lines.
+  ElementArray<Line> Line3{"Line3", 2};
+  ElementArray<Line> Line4{"Line4", 2};
+  Line Line5{"Line5"};
+  Line Line6{"Line6"};
+  Line Line9{"Line9"};
+  Line Line10{"Line10"};
+  Line Line11{"Line11"};
+  Line Line12{"Line12"};
+  // The canvas and what lies on it.
+  Canvas gamen{"gamen"};
+  ElementArray<OptionButton> Option1{"Option1", 12};
+  Shape Shape3{"Shape3"};
+  TextBox Text2{"Text2"};
+  TextBox Text3{"Text3"};
+  ElementArray<Line> Line7{"Line7", 1};
+  ElementArray<Line> Line8{"Line8", 1};
+  Label Label13{"Label13"};
+  Label Label14{"Label14"};
+  Label Label15{"Label15"};
+  ElementArray<Label> Label16{"Label16", 4};
+  Label Label17{"Label17"};
+
+ private:
+  void BuildCatalogue();
+  void Stack();
+  void DrawGraphGrid();
+  void Register(Element& element, Container& container);
+  void RegisterBehind(Element& element, const Element& anchor);
+
+  EventPass& events;
+  TickCounter& ticks;
+  std::vector<Element*> all;
+  std::vector<Element*> focusOrder;
+  std::map<std::string, Element*> byName;
+};
+
+}  // namespace wg

@@ -1,0 +1,7 @@
+#include "toggles/toggles.h"
+
+namespace wg::toggles {
+
+void Wire(Form1&) {}
+
+}  // namespace wg::toggles
