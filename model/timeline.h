@@ -17,7 +17,8 @@ double ClockMinutes(int step);
 
 // A blank, then x in its shortest decimal form with at most 15 significant
 // digits, "." as the point and no zero before it (0.5 gives " .5").
-// Never depends on the locale. A negative x has "-" in place of the blank.
+// Never an exponent, never the locale's point; a negative x has "-" in place
+// of the blank.
 std::string NumberText(double x);
 
 // The clock text: " 12.5", " 5.0", and "0.1" to "0.9" without the blank.
