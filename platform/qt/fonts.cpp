@@ -33,6 +33,9 @@ QFont ToQFont(const FontSpec& spec) {
   font.setPixelSize(static_cast<int>(spec.Px + 0.5f));
   font.setBold(spec.Bold);
   font.setStyleStrategy(QFont::PreferAntialias);
+  // Whole-pixel advances, as the layout's face has: with them the blanks of
+  // the time axis space its numbers exactly 100 pixels apart.
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QTimer>
 
@@ -138,6 +139,24 @@ TEST_F(Rendered, LabelsSizeThemselvesToTheirCaptions) {
   EXPECT_LT(l.Width(), wide / 10);
   EXPECT_GT(l.Width(), 0);
   EXPECT_EQ(l.Left(), 155);
+}
+
+// With Mona, whose widths were made to match the layout's face, the labels
+// come out at the layout's widths and the time axis numbers 100 pixels apart.
+TEST_F(Rendered, MonaGivesTheLayoutWidths) {
+  if (QFontInfo(qt::ToQFont({16, false})).family() != "Mona") GTEST_SKIP() << "Mona is not installed";
+  QtProgram p;
+  const struct {
+    const char* name;
+    int index;
+    float width;
+  } rows[] = {{"Label11", -1, 74}, {"Label7", -1, 70}, {"Label8", -1, 70}, {"Label9", -1, 64},
+              {"Label3", -1, 64},  {"Label1", -1, 58}, {"Label2", -1, 29}, {"Label12", -1, 19},
+              {"Label4", 1, 24},   {"Label4", 2, 26}};
+  for (const auto& r : rows) EXPECT_EQ(p.form.Get<Label>(r.name, r.index).Width(), r.width) << r.name << r.index;
+  const QFontMetricsF metrics(qt::ToQFont(p.form.Label13.Font()));
+  EXPECT_EQ(metrics.horizontalAdvance("10        "), 100);
+  EXPECT_EQ(metrics.horizontalAdvance("20"), metrics.horizontalAdvance("10"));
 }
 
 // "終了" and the window manager's close request both end the loop with 0.
