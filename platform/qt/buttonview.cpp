@@ -20,8 +20,8 @@ ButtonView::ButtonView(Button& model, QWidget* parent) : QPushButton(parent), mo
 
 void ButtonView::Sync() {
   SyncGeometry(*this, model);
-  setText(QString::fromStdString(model.Caption()));
-  setFont(ToQFont(model.Font()));
+  if (text() != QString::fromStdString(model.Caption())) setText(QString::fromStdString(model.Caption()));
+  SyncFont(*this, model.Font());
   setEnabled(model.Enabled());
   update();
 }

@@ -20,7 +20,7 @@ ComboView::ComboView(ComboBox& model, QWidget* parent) : QComboBox(parent), mode
 
 void ComboView::Sync() {
   SyncGeometry(*this, model);
-  setFont(ToQFont(model.Font()));
+  SyncFont(*this, model.Font());
   const QString text = QString::fromStdString(model.Text());
   if (currentText() != text) setEditText(text);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/qt/elementpainter.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/windowedsync.h"
 
 namespace wg::qt {
 
@@ -30,7 +31,7 @@ FormView::~FormView() { model.SetObserver(nullptr); }
 
 void FormView::Sync() {
   setWindowTitle(QString::fromStdString(model.Caption()));
-  setFont(ToQFont(model.Font()));
+  SyncFont(*this, model.Font());
   setFixedSize(static_cast<int>(model.Width()), static_cast<int>(model.Height()));
   update();
 }

@@ -19,7 +19,7 @@ FrameView::FrameView(Frame& model, QWidget* parent) : QWidget(parent), model(mod
 
 void FrameView::Sync() {
   SyncGeometry(*this, model);
-  setFont(ToQFont(model.Font()));
+  SyncFont(*this, model.Font());
   update();
 }
 

@@ -16,8 +16,8 @@ OptionView::OptionView(OptionButton& model, QWidget* parent) : QRadioButton(pare
 
 void OptionView::Sync() {
   SyncGeometry(*this, model);
-  setText(QString::fromStdString(model.Caption()));
-  setFont(ToQFont(model.Font()));
+  if (text() != QString::fromStdString(model.Caption())) setText(QString::fromStdString(model.Caption()));
+  SyncFont(*this, model.Font());
   if (isChecked() != model.Value()) setChecked(model.Value());
 }
 

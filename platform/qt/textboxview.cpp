@@ -33,7 +33,7 @@ TextBoxView::TextBoxView(TextBox& model, QWidget* parent) : QLineEdit(parent), m
 
 void TextBoxView::Sync() {
   SyncGeometry(*this, model);
-  setFont(ToQFont(model.Font()));
+  SyncFont(*this, model.Font());
   setAlignment(ToQt(model.Align()));
   const QString text = QString::fromStdString(model.Text());
   if (this->text() != text) setText(text);

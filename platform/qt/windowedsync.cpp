@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/qt/elementpainter.h"
+#include "platform/qt/fonts.h"
 
 namespace wg::qt {
 
@@ -12,6 +13,11 @@ void SyncGeometry(QWidget& widget, const Element& element) {
                   static_cast<int>(std::lround(element.Width())), static_cast<int>(std::lround(element.Height())));
   if (widget.geometry() != box) widget.setGeometry(box);
   if (widget.isVisibleTo(widget.parentWidget()) != element.Visible()) widget.setVisible(element.Visible());
+}
+
+void SyncFont(QWidget& widget, const FontSpec& font) {
+  const QFont wanted = ToQFont(font);
+  if (widget.font() != wanted) widget.setFont(wanted);
 }
 
 void SetBackground(QWidget& widget, Rgb color) {
