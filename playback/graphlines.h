@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/line.h"
+
+namespace wg::playback {
+
+// Coordinates are worked out in double precision and handed to the elements
+// as single-precision pixels. Graph lines take X1, Y1, X2, Y2 in this order.
+inline void SetGraphLine(Line& line, double x1, double y1, double x2, double y2) {
+  line.SetX1(static_cast<float>(x1));
+  line.SetY1(static_cast<float>(y1));
+  line.SetX2(static_cast<float>(x2));
+  line.SetY2(static_cast<float>(y2));
+}
+
+}  // namespace wg::playback

@@ -1,0 +1,77 @@
+#include "playback/rundriver.h"
+
+#include <string>
+
+#include "playback/delay.h"
+#include "playback/overlays.h"
+#include "playback/speedtext.h"
+#include "playback/stoprule.h"
+
+namespace wg::playback {
+namespace {
+
+class DepthGuard {
+ public:
+  explicit DepthGuard(int& depth) : depth(depth) { ++depth; }
+  ~DepthGuard() { --depth; }
+  DepthGuard(const DepthGuard&) = delete;
+  DepthGuard& operator=(const DepthGuard&) = delete;
+
+ private:
+  int& depth;
+};
+
+}  // namespace
+
+void RunDriver::Run(RunKind kind, bool manual) {
+  if (depth >= MaxDepth) return;
+  DepthGuard guard(depth);
+  using model::Phase;
+  form.Reset();
+  if (!Loop(kind, manual, Phase::FirstLeg, 600, 301)) return;
+  if (!Loop(kind, manual, Phase::Rest, 300, 226)) return;
+  if (kind == RunKind::P) form.Line12.SetBorderWidth(5);
+  if (!Loop(kind, manual, Phase::SecondLeg, 225, 100)) return;
+  if (manual) form.Command6.SetEnabled(false);
+}
+
+// The loop reads the shared counter when it decreases it, so a run nested in
+// a wait, which leaves 99, ends this phase.
+bool RunDriver::Loop(RunKind kind, bool manual, model::Phase phase, int first, int last) {
+  form.StepCounter = first;
+  do {
+    if (!Step(kind, manual, phase)) return false;
+    --form.StepCounter;
+  } while (form.StepCounter >= last);
+  return true;
+}
+
+bool RunDriver::Step(RunKind kind, bool manual, model::Phase phase) {
+  const int i = form.StepCounter;
+  form.Shape1[0].SetTop(static_cast<float>(model::PTop(i)));
+  if (kind == RunKind::PAndQ) form.Shape1[1].SetTop(static_cast<float>(model::QTop(i)));
+  // The stop rule reads this text, not the clock box, which a nested action
+  // may have changed by then.
+  const std::string clock = model::FormatMinutes(model::ClockMinutes(i));
+  form.Text1.SetText(clock);
+  UpdateOverlays(form, i, phase, kind, clock);
+  Delay(form, SpeedTextToMs(form.Combo1.Text()));
+  if (form.Events().Ending()) return false;
+  if (manual && IsStop(clock, phase)) return Stop();
+  return true;
+}
+
+// Pending input is handled at least once, even when "次" was pressed before
+// the stop; then the stop sleeps until input for as long as nothing has set
+// NextPressed.
+bool RunDriver::Stop() {
+  EventPass& events = form.Events();
+  form.Command6.SetEnabled(true);
+  events.Pass(form.Ticks().Now());
+  while (form.NextPressed == 0 && !events.Ending()) events.PassUntilInput();
+  if (events.Ending()) return false;
+  form.NextPressed = 0;
+  return true;
+}
+
+}  // namespace wg::playback
