@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPixmap>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/label.h"
 #include "platform/line.h"
@@ -89,6 +90,23 @@ QRect PaintedBounds(const Element& e) {
   return box.adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
 
+QRegion PaintedRegion(const Element& e) {
+  if (e.Kind() != ElementKind::Line) return PaintedBounds(e);
+  const auto& l = static_cast<const Line&>(e);
+  const QLineF line(l.X1(), l.Y1(), l.X2(), l.Y2());
+  const qreal span = std::max(std::abs(line.dx()), std::abs(line.dy()));
+  constexpr qreal Piece = 16;
+  if (line.dx() == 0 || line.dy() == 0 || span <= 2 * Piece) return PaintedBounds(e);
+  const qreal margin = 2 + l.BorderWidth() / 2;
+  const int pieces = static_cast<int>(std::ceil(span / Piece));
+  QRegion band;
+  for (int i = 0; i < pieces; ++i) {
+    const QRectF piece = QRectF(line.pointAt(qreal(i) / pieces), line.pointAt(qreal(i + 1) / pieces)).normalized();
+    band += piece.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+  }
+  return band;
+}
+
 void PaintElement(QPainter& painter, const Element& element) {
   if (!element.Visible()) return;
   switch (element.Kind()) {
@@ -109,7 +127,7 @@ void PaintElement(QPainter& painter, const Element& element) {
   }
 }
 
-void PaintContainer(QPainter& painter, const Container& container, const QRect& dirty) {
+void PaintContainer(QPainter& painter, const Container& container, const QRegion& dirty) {
   const auto& children = container.Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     const Element& child = **it;

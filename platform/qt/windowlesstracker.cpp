@@ -8,7 +8,7 @@ WindowlessTracker::WindowlessTracker(QWidget& widget, Container& container) : wi
   for (Element* child : container.Children()) {
     if (child->Windowed()) continue;
     child->SetObserver(this);
-    painted.insert(child, PaintedBounds(*child));
+    painted.insert(child, PaintedRegion(*child));
   }
 }
 
@@ -19,10 +19,10 @@ WindowlessTracker::~WindowlessTracker() {
 }
 
 void WindowlessTracker::ElementChanged(Element& element) {
-  const QRect now = PaintedBounds(element);
-  QRect& before = painted[&element];
-  widget.update(before.united(now));
-  before = now;
+  QRegion now = PaintedRegion(element);
+  QRegion& before = painted[&element];
+  widget.update(before + now);
+  before = std::move(now);
 }
 
 }  // namespace wg::qt

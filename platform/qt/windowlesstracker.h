@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QHash>
-#include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include "platform/container.h"
@@ -19,7 +19,7 @@ class WindowlessTracker : public ElementObserver {
  private:
   QWidget& widget;
   Container& container;
-  QHash<const Element*, QRect> painted;
+  QHash<const Element*, QRegion> painted;
 };
 
 }  // namespace wg::qt
