@@ -1,25 +1,20 @@
 #include <QApplication>
+#include <QIcon>
 
-#include "app/behaviour.h"
+#include "app/program.h"
 #include "platform/qt/fonts.h"
-#include "platform/qt/formview.h"
-#include "platform/qt/qteventpass.h"
-#include "platform/steadyticks.h"
-#include "stage/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("walkgraph");
+  // The desktop entry's id (set in packaging/), so that the desktop matches
+  // the window with its entry and icon.
+  QGuiApplication::setDesktopFileName(WALKGRAPH_DESKTOP_ID);
+  QApplication::setWindowIcon(QIcon::fromTheme("walkgraph", QIcon(":/icons/walkgraph-256.png")));
   wg::qt::InstallFonts();
 
-  wg::SteadyTicks ticks;
-  wg::qt::QtEventPass events(ticks);
-  wg::Form1 form(events, ticks);
-  wg::WireBehaviour(form);
-  form.Load();
-
-  wg::qt::FormView view(form, events, form.FocusOrder());
-  view.show();
+  wg::Program program;
+  program.window.show();
   // A window closed before the loop starts has ended the program already.
-  return events.Ending() ? 0 : QApplication::exec();
+  return program.events.Ending() ? 0 : QApplication::exec();
 }

@@ -40,35 +40,47 @@ CanvasClient::~CanvasClient() {
 
 // The layer follows the widget's size and pixel ratio, keeping what was drawn.
 void CanvasClient::FitLayer() {
-  const qreal ratio = devicePixelRatioF();
-  const QSize pixels = size() * ratio;
+  const qreal ratio = outputRatio > 0 ? outputRatio : devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
   if (layer.size() == pixels && layer.devicePixelRatio() == ratio) return;
-  QImage fitted(pixels, QImage::Format_RGB32);
-  fitted.setDevicePixelRatio(ratio);
-  fitted.fill(ToQColor(model.BackColor()));
-  if (!layer.isNull()) {
-    QPainter p(&fitted);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p.drawImage(QRectF(QPointF(0, 0), QSizeF(size())), layer);
-  }
-  layer = fitted;
+  layer = QImage(pixels, QImage::Format_RGB32);
+  layer.setDevicePixelRatio(ratio);
+  if (!background.isValid()) background = ToQColor(model.BackColor());
+  layer.fill(background);
+  for (const Stroke& stroke : strokes) Paint(stroke);
 }
 
-void CanvasClient::Wipe(Rgb background) {
+void CanvasClient::SetOutputRatio(qreal ratio) {
+  if (outputRatio == ratio) return;
+  outputRatio = ratio;
   FitLayer();
-  layer.fill(ToQColor(background));
   update();
+}
+
+void CanvasClient::Wipe(Rgb color) {
+  background = ToQColor(color);
+  strokes.clear();
+  FitLayer();
+  layer.fill(background);
+  update();
+}
+
+void CanvasClient::Paint(const Stroke& stroke) {
+  QPainter p(&layer);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(stroke.color, stroke.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawLine(stroke.segment);
 }
 
 void CanvasClient::DrawLine(float x1, float y1, float x2, float y2, Rgb color, float width) {
   FitLayer();
-  QPainter p(&layer);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(ToQColor(color), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  const QLineF segment(x1, y1, x2, y2);
-  p.drawLine(segment);
+  const Stroke& stroke = strokes.emplace_back(Stroke{QLineF(x1, y1, x2, y2), ToQColor(color), width});
+  Paint(stroke);
   const qreal margin = width / 2 + 2;
-  update(QRectF(segment.p1(), segment.p2()).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect());
+  update(QRectF(stroke.segment.p1(), stroke.segment.p2())
+             .normalized()
+             .adjusted(-margin, -margin, margin, margin)
+             .toAlignedRect());
 }
 
 void CanvasClient::paintEvent(QPaintEvent* event) {

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QImage>
+#include <QLineF>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/qt/windowlesstracker.h"
@@ -9,15 +11,19 @@
 namespace wg::qt {
 
 // The client area of the canvas: the drawing layer at the device's pixel
-// ratio, the windowless elements over it, the mouse in canvas pixels.
+// ratio (times the window's scale), the windowless elements over it, the
+// mouse in canvas pixels.
 class CanvasClient : public QWidget, public DrawingLayer {
  public:
   CanvasClient(Canvas& model, QWidget* parent);
   ~CanvasClient() override;
 
-  void Wipe(Rgb background) override;
+  void Wipe(Rgb color) override;
   void DrawLine(float x1, float y1, float x2, float y2, Rgb color, float width) override;
   const QImage& Layer() const { return layer; }
+  // Device pixels per canvas pixel where the canvas is shown, when a scaled
+  // window shows it; 0 follows the widget's own screen.
+  void SetOutputRatio(qreal ratio);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -26,9 +32,20 @@ class CanvasClient : public QWidget, public DrawingLayer {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  struct Stroke {
+    QLineF segment;
+    QColor color;
+    qreal width;
+  };
   void FitLayer();
+  void Paint(const Stroke& stroke);
   Canvas& model;
   QImage layer;
+  qreal outputRatio = 0;
+  // What was drawn since the last wipe, so that a new resolution redraws
+  // the layer sharp instead of resampling it.
+  QColor background;
+  std::vector<Stroke> strokes;
   WindowlessTracker tracker;
 };
 

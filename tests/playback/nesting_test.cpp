@@ -187,8 +187,10 @@ TEST_F(NestingTest, BoundAndStackPerLevel) {
   std::vector<int> refusedSteps;
   events.Whenever([&] { return clicks < kBound + 1 && events.Depth() == clicks + 1; },
                   [&] {
-                    volatile char local = 0;
-                    stackAt[static_cast<std::size_t>(events.Depth())] = reinterpret_cast<std::uintptr_t>(&local);
+                    // The frame address, not a local's: with AddressSanitizer's fake
+                    // stacks a local may live on the heap.
+                    stackAt[static_cast<std::size_t>(events.Depth())] =
+                        reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
                     ++clicks;
                     const int before = form.StepCounter;
                     form.Command1.Click();

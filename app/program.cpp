@@ -1,0 +1,30 @@
+#include "app/program.h"
+
+#include "app/accessiblenames.h"
+#include "app/behaviour.h"
+#include "platform/qt/elementpainter.h"
+#include "platform/qt/keybinding.h"
+
+namespace wg {
+namespace {
+
+// The click actions are wired before start-up, whose reset already uses them.
+Form1& StartedUp(Form1& form) {
+  WireBehaviour(form);
+  form.Load();
+  return form;
+}
+
+}  // namespace
+
+Program::Program()
+    : events(ticks),
+      form(events, ticks),
+      view(StartedUp(form), events, form.FocusOrder()),
+      window(view, events, qt::ToQColor(form.BackColor())) {
+  NameForScreenReaders(form, view);
+  // Presentation clickers send PageDown: it goes on from a manual stop.
+  qt::BindKey(window, QKeySequence(Qt::Key_PageDown), form.Command6);
+}
+
+}  // namespace wg

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/qt/formview.h"
+#include "platform/qt/qteventpass.h"
+#include "platform/qt/scaledwindow.h"
+#include "platform/steadyticks.h"
+#include "stage/form1.h"
+
+namespace wg {
+
+// The program as it starts: the window with its behaviour, started up; its
+// view inside the top-level window that scales it; the presenter key and the
+// names a screen reader gives the controls. Needs the application object and
+// the fonts installed; shows nothing until `window` is shown.
+struct Program {
+  Program();
+
+  SteadyTicks ticks;
+  qt::QtEventPass events;
+  Form1 form;
+  qt::FormView view;
+  qt::ScaledWindow window;
+};
+
+}  // namespace wg

@@ -1,0 +1,14 @@
+#include "platform/qt/keybinding.h"
+
+#include <QShortcut>
+
+namespace wg::qt {
+
+void BindKey(QWidget& window, const QKeySequence& key, Button& button) {
+  auto* shortcut = new QShortcut(key, &window, [&button] { button.Click(); });
+  shortcut->setContext(Qt::WindowShortcut);
+  // Held down, a clicker repeats the key; one press is one click.
+  shortcut->setAutoRepeat(false);
+}
+
+}  // namespace wg::qt

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/program.h"
+#include "tests/qt/qtfixture.h"
+
+namespace wg {
+namespace {
+
+class Started : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { test::App(); }
+  void SetUp() override {
+    p.window.show();
+    p.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
+  }
+  // A key as the display delivers it, to whatever has the focus.
+  void Press(Qt::Key key) {
+    QTest::keyClick(p.window.windowHandle(), key);
+    QApplication::processEvents();
+  }
+  Program p;
+};
+
+// Presentation clickers send PageDown: it presses "次" only while that is
+// enabled, wherever the focus is, and does nothing to the focused control.
+TEST_F(Started, PageDownPressesNextWhereverTheFocusIs) {
+  for (const Element* element : p.form.FocusOrder()) {
+    QWidget* widget = p.view.WidgetOf(*element);
+    if (widget == nullptr || !widget->isEnabled()) continue;
+    for (const bool enabled : {false, true}) {
+      widget->setFocus(Qt::TabFocusReason);
+      p.form.Command6.SetEnabled(enabled);
+      p.form.NextPressed = 0;
+      const std::string speed = p.form.Combo1.Text();
+      Press(Qt::Key_PageDown);
+      EXPECT_EQ(p.form.NextPressed, enabled ? 1 : 0) << element->FullName() << (enabled ? " enabled" : " disabled");
+      EXPECT_EQ(p.form.Combo1.Text(), speed) << element->FullName();
+    }
+  }
+}
+
+TEST_F(Started, OtherKeysKeepTheirMeaning) {
+  // Typing into the speed box and Space on a toggle still reach the control.
+  QWidget* combo = p.view.WidgetOf(p.form.Combo1);
+  combo->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(p.window.windowHandle(), Qt::Key_End);
+  QTest::keyClick(p.window.windowHandle(), Qt::Key_Backspace);
+  QTest::keyClick(p.window.windowHandle(), Qt::Key_5);
+  EXPECT_EQ(p.form.Combo1.Text(), "25");
+  p.view.WidgetOf(p.form.Check5)->setFocus(Qt::TabFocusReason);
+  Press(Qt::Key_Space);
+  EXPECT_EQ(p.form.Check5.Value(), 1);
+  // Esc leaves the window as it is when it is not full screen.
+  Press(Qt::Key_Escape);
+  EXPECT_FALSE(p.window.isFullScreen());
+  EXPECT_TRUE(p.window.isVisible());
+}
+
+// What a screen reader says for the controls that show no caption.
+TEST_F(Started, ControlsCarryTheNamesOfTheirLabels) {
+  const struct {
+    const Element& element;
+    const char* name;
+  } rows[] = {
+      {p.form.Check5, "グラフ"},      {p.form.Check1, "位置"},     {p.form.Check2, "２人の差"},
+      {p.form.Check6, "２人の差の値"}, {p.form.Check3, "時間"},     {p.form.Check4, "時間の値"},
+      {p.form.Combo1, "表示速度"},    {p.form.Text1, "時間"},      {p.form.gamen, "グラフ"},
+      {p.form.Command6, "次"},        {p.form.end, "終了"},
+  };
+  for (const auto& row : rows) {
+    QWidget* widget = p.view.WidgetOf(row.element);
+    ASSERT_NE(widget, nullptr) << row.name;
+    EXPECT_EQ(widget->accessibleName().toStdString(), row.name) << row.element.FullName();
+    if (widget->focusProxy() != nullptr) {
+      EXPECT_EQ(widget->focusProxy()->accessibleName().toStdString(), row.name) << row.element.FullName();
+    }
+  }
+}
+
+// The screenshot tool renders the window offscreen in the state it is given.
+TEST(ShotTool, RendersTheInitialScreenAndTheInstantGraph) {
+  test::App();
+  Program graph;
+  graph.form.Command7.Click();
+  const Line& p = graph.form.Line9;
+  const QPoint onP = test::QtProgram::OnCanvas(static_cast<int>((p.X1() + p.X2()) / 2),
+                                               static_cast<int>((p.Y1() + p.Y2()) / 2));
+
+  QTemporaryDir dir;
+  const struct {
+    const char* state;
+    bool graphShown;
+  } rows[] = {{"initial", false}, {"graph", true}};
+  for (const auto& row : rows) {
+    const QString out = dir.filePath(QString(row.state) + ".png");
+    EXPECT_EQ(QProcess::execute(WALKGRAPH_SHOT, {out, row.state}), 0) << row.state;
+    const QImage shot(out);
+    ASSERT_EQ(shot.size(), QSize(1024, 687)) << row.state;
+    EXPECT_EQ((shot.pixel(onP) & 0xFFFFFF) == 0, row.graphShown) << row.state;
+  }
+  EXPECT_EQ(QProcess::execute(WALKGRAPH_SHOT, {dir.filePath("x.png"), "sideways"}), 2);
+}
+
+}  // namespace
+}  // namespace wg

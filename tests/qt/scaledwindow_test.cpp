@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGraphicsProxyWidget>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "app/program.h"
+#include "tests/qt/qtfixture.h"
+#include "tests/qt/sharpness.h"
+
+namespace wg {
+namespace {
+
+using test::Scan;
+using test::SplitBlocks;
+
+class Scaled : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { test::App(); }
+  void SetUp() override {
+    p.window.show();
+    QApplication::processEvents();
+  }
+  void ResizeTo(QSize size) {
+    p.window.resize(size);
+    QApplication::processEvents();
+  }
+  QImage Shot() { return p.window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // Where a layout point shows in the window, for a layout centred at `offset`.
+  static QPointF OnScreen(QPointF layout, qreal scale, QPointF offset) { return offset + layout * scale; }
+
+  Program p;
+};
+
+// The differing pixels of two pictures of the same size.
+int Differences(const QImage& a, const QImage& b) {
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+  }
+  return n;
+}
+
+TEST_F(Scaled, AtTheLayoutSizeThePictureIsTheUnscaledOne) {
+  test::QtProgram plain;
+  p.form.gamen.SetDrawWidth(3);
+  plain.form.gamen.SetDrawWidth(3);
+  for (Canvas* canvas : {&p.form.gamen, &plain.form.gamen}) canvas->DrawLine(100, 300, 170, 340, 0x0000FF);
+  QApplication::processEvents();
+  const QImage unscaled = plain.Shot().convertToFormat(QImage::Format_RGB32);
+  const QImage shot = Shot();
+  ASSERT_EQ(shot.size(), QSize(1024, 687));
+  EXPECT_EQ(p.window.Scale(), 1);
+  EXPECT_EQ(Differences(shot, unscaled), 0);
+}
+
+// Twice the layout's height and more than twice its width: scale 2, centred
+// across with margins of 100 in the window's colour.
+TEST_F(Scaled, TwiceTheHeightScalesTwiceCentredAcross) {
+  ResizeTo({2248, 1374});
+  EXPECT_EQ(p.window.Scale(), 2);
+  const QImage shot = Shot();
+  const QPointF offset(100, 0);
+  const struct {
+    const char* what;
+    QPointF at;
+    QRgb colour;
+  } probes[] = {
+      {"left margin", {-40, 300}, 0xC0FFC0},
+      {"right margin", {1040, 300}, 0xC0FFC0},
+      {"P's marker fill", {169, 616}, 0xFFFF00},
+      {"the road", {150, 400}, 0xE0E0E0},
+      {"the exit button's face", {934, 36}, 0xC0C0FF},
+      {"a vertical grid line", {282 + 120, 98 + 300}, 0xC0C0C0},
+      {"the canvas", {282 + 300, 98 + 300}, 0xFFFFFF},
+  };
+  for (const auto& probe : probes) {
+    const QPoint at = OnScreen(probe.at, 2, offset).toPoint();
+    EXPECT_EQ(shot.pixel(at) & 0xFFFFFF, probe.colour) << probe.what << " at " << at.x() << "," << at.y();
+  }
+  // The start line, 5 wide at y 600, is 10 device rows with hard edges.
+  const test::Column start = Scan(shot, 100 + 2 * 140, 2 * 590, 2 * 610, 0xFFFF0000);
+  EXPECT_EQ(start.matching, 10);
+  EXPECT_TRUE(start.hardEdges);
+  // The title is drawn at twice its size, not enlarged.
+  EXPECT_GT(SplitBlocks(shot, QRect(100 + 2 * 8, 2 * 8, 2 * 250, 2 * 35)), 100);
+}
+
+TEST_F(Scaled, TheDrawingLayerIsSharpWhenScaled) {
+  p.form.gamen.SetDrawWidth(3);
+  p.form.gamen.DrawLine(100, 300, 200, 300, 0x0000FF);
+  p.form.gamen.DrawLine(100, 350, 200, 390, 0x0000FF);
+  ResizeTo({2048, 1374});
+  const QImage shot = Shot();
+  // Drawn before the window grew, the line is redrawn at the new size: 6 rows.
+  const QPoint canvas(2 * 282, 2 * 98);
+  const test::Column flat = Scan(shot, canvas.x() + 2 * 150, canvas.y() + 2 * 295, canvas.y() + 2 * 305, 0xFF0000FF);
+  EXPECT_EQ(flat.matching, 6);
+  EXPECT_TRUE(flat.hardEdges);
+  EXPECT_GT(SplitBlocks(shot, QRect(canvas + QPoint(2 * 100, 2 * 345), QSize(2 * 100, 2 * 50))), 50);
+}
+
+// A stand-in pen, so that this test needs no pen of the program's: it draws
+// from the last press or move to the current one.
+struct TestPen {
+  explicit TestPen(Canvas& canvas) {
+    canvas.SetDrawWidth(4);
+    canvas.OnMouseDown = [this](MouseButton, bool, float x, float y) {
+      down = true;
+      last = {x, y};
+      presses.push_back(last);
+    };
+    canvas.OnMouseMove = [this, &canvas](MouseButton, bool, float x, float y) {
+      if (!down) return;
+      canvas.DrawLine(last.x(), last.y(), x, y, 0xFF0000);
+      last = {x, y};
+    };
+    canvas.OnMouseUp = [this](MouseButton, bool, float, float) { down = false; };
+  }
+  bool down = false;
+  QPointF last;
+  std::vector<QPointF> presses;
+};
+
+void Drag(QWidget* viewport, QPoint from, QPoint to) {
+  QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+  for (int step = 1; step <= 4; ++step) {
+    const QPoint at = from + (to - from) * step / 4;
+    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(viewport, &move);
+  }
+  QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+  QApplication::processEvents();
+}
+
+// The mouse reaches the canvas in canvas pixels and what it draws lands under
+// it: centred across or down, and at the fractional scale of a 1920 x 1080
+// projector.
+TEST_F(Scaled, TheMouseDrawsWhereItIs) {
+  const struct {
+    QSize window;
+    qreal scale;
+    QPointF offset;
+  } rows[] = {{{2248, 1374}, 2, {100, 0}},
+              {{2048, 1574}, 2, {0, 100}},
+              {{1920, 1080}, 1080.0 / 687, {(1920 - 1024 * 1080.0 / 687) / 2, 0}}};
+  for (const auto& row : rows) {
+    Program fresh;
+    fresh.window.show();
+    fresh.window.resize(row.window);
+    QApplication::processEvents();
+    TestPen pen(fresh.form.gamen);
+    QWidget* viewport = fresh.window.viewport();
+    const QPoint from = OnScreen({282 + 100, 98 + 200}, row.scale, row.offset).toPoint();
+    const QPoint to = OnScreen({282 + 300, 98 + 200}, row.scale, row.offset).toPoint();
+    Drag(viewport, from, to);
+    ASSERT_EQ(pen.presses.size(), 1u) << row.scale;
+    EXPECT_NEAR(pen.presses[0].x(), 100, 1) << row.scale;
+    EXPECT_NEAR(pen.presses[0].y(), 200, 1) << row.scale;
+    EXPECT_NEAR(pen.last.x(), 300, 1) << row.scale;
+    const QImage shot = fresh.window.grab().toImage();
+    const QPoint middle = OnScreen({282 + 200, 98 + 200}, row.scale, row.offset).toPoint();
+    EXPECT_EQ(shot.pixel(middle) & 0xFFFFFF, 0xFF0000u) << row.scale;
+  }
+}
+
+TEST_F(Scaled, ButtonsAndTheSpeedListWorkScaled) {
+  ResizeTo({2048, 1374});
+  int clicks = 0;
+  p.form.Command3.OnClick = [&clicks] { ++clicks; };
+  QTest::mouseClick(p.window.viewport(), Qt::LeftButton, {}, QPoint(2 * 60, 2 * 80));
+  EXPECT_EQ(clicks, 1);
+
+  auto* combo = qobject_cast<QComboBox*>(p.view.WidgetOf(p.form.Combo1));
+  ASSERT_NE(combo, nullptr);
+  // The arrow of the box, at its right end.
+  QTest::mouseClick(p.window.viewport(), Qt::LeftButton, {}, QPoint(2 * 900, 2 * 74));
+  QApplication::processEvents();
+  ASSERT_TRUE(combo->view()->isVisible());
+  // The list opens in the scene, scaled with the layout, at the box.
+  const QGraphicsProxyWidget* list = combo->view()->window()->graphicsProxyWidget();
+  ASSERT_NE(list, nullptr);
+  const QRectF box = list->sceneBoundingRect();
+  EXPECT_NEAR(box.left(), 864, 2) << box.left();
+  EXPECT_NEAR(box.top(), 64 + 21, 2) << box.top();
+  QTest::keyClick(combo->view(), Qt::Key_End);
+  QTest::keyClick(combo->view(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_FALSE(combo->view()->isVisible());
+  EXPECT_EQ(p.form.Combo1.Text(), "50");
+}
+
+TEST_F(Scaled, F11TogglesFullScreenAndEscLeavesIt) {
+  p.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
+  // Keys as the display delivers them, to the button that has the focus.
+  QWindow* display = p.window.windowHandle();
+  QTest::keyClick(display, Qt::Key_F11);
+  EXPECT_TRUE(p.window.isFullScreen());
+  QTest::keyClick(display, Qt::Key_F11);
+  EXPECT_FALSE(p.window.isFullScreen());
+  QTest::keyClick(display, Qt::Key_F11);
+  QTest::keyClick(display, Qt::Key_Escape);
+  EXPECT_FALSE(p.window.isFullScreen());
+}
+
+// Closing the top-level window ends the program as "終了" does.
+TEST_F(Scaled, ClosingTheWindowEndsTheLoopWithZero) {
+  QTimer::singleShot(10, [this] { p.window.close(); });
+  EXPECT_EQ(QApplication::exec(), 0);
+  EXPECT_TRUE(p.events.Ending());
+  EXPECT_FALSE(p.window.isVisible());
+  EXPECT_FALSE(p.view.isVisible());
+}
+
+}  // namespace
+}  // namespace wg
