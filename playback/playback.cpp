@@ -7,7 +7,7 @@
 
 namespace wg::playback {
 
-void Wire(Form1& form) {
+std::shared_ptr<const RunDriver> Wire(Form1& form) {
   // One driver per window: it counts the runs nested on that window.
   auto driver = std::make_shared<RunDriver>(form);
   form.Command1.OnClick = [driver] { driver->Run(RunKind::P, false); };
@@ -16,6 +16,7 @@ void Wire(Form1& form) {
   form.Command5.OnClick = [driver] { driver->Run(RunKind::PAndQ, true); };
   form.Command6.OnClick = [&form] { form.NextPressed = 1; };
   form.Command7.OnClick = [&form] { InstantGraph(form); };
+  return driver;
 }
 
 }  // namespace wg::playback

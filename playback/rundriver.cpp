@@ -10,22 +10,29 @@
 namespace wg::playback {
 namespace {
 
-class DepthGuard {
+// Counts a run for as long as it is in progress, however it returns.
+class InProgress {
  public:
-  explicit DepthGuard(int& depth) : depth(depth) { ++depth; }
-  ~DepthGuard() { --depth; }
-  DepthGuard(const DepthGuard&) = delete;
-  DepthGuard& operator=(const DepthGuard&) = delete;
+  InProgress(int& count, bool counts) : count(count), counts(counts) {
+    if (counts) ++count;
+  }
+  ~InProgress() {
+    if (counts) --count;
+  }
+  InProgress(const InProgress&) = delete;
+  InProgress& operator=(const InProgress&) = delete;
 
  private:
-  int& depth;
+  int& count;
+  bool counts;
 };
 
 }  // namespace
 
 void RunDriver::Run(RunKind kind, bool manual) {
   if (depth >= MaxDepth) return;
-  DepthGuard guard(depth);
+  InProgress level(depth, true);
+  InProgress manualLevel(manualRuns, manual);
   using model::Phase;
   form.Reset();
   if (!Loop(kind, manual, Phase::FirstLeg, 600, 301)) return;

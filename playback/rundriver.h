@@ -35,6 +35,8 @@ class RunDriver {
 
   // Runs now in progress, nested in one another.
   int Depth() const { return depth; }
+  // Of those, the manual ones: "次" may be enabled only while one is going on.
+  int ManualRuns() const { return manualRuns; }
 
  private:
   // Each returns false once the program is ending.
@@ -44,6 +46,7 @@ class RunDriver {
 
   Form1& form;
   int depth = 0;
+  int manualRuns = 0;
 };
 
 }  // namespace wg::playback
