@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/commalocale.h"
+
 #include <cmath>
 #include <cstdio>
 #include <locale>
@@ -13,38 +15,6 @@ namespace {
 
 constexpr int kFirstStep = 600;
 constexpr int kLastStep = 100;
-
-// Makes "," the decimal point of the global C and C++ locale while it lives.
-// Active() is false when no such locale is installed.
-class CommaLocale {
- public:
-  CommaLocale() {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-      try {
-        std::locale::global(std::locale(name));
-      } catch (const std::runtime_error&) {
-        continue;
-      }
-      // Only a locale that really changes printf's point proves anything.
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "%.1f", 0.5);
-      if (std::string(buf) == "0,5") {
-        active = true;
-        return;
-      }
-    }
-    std::locale::global(saved);
-  }
-  ~CommaLocale() { std::locale::global(saved); }
-  CommaLocale(const CommaLocale&) = delete;
-  CommaLocale& operator=(const CommaLocale&) = delete;
-
-  bool Active() const { return active; }
-
- private:
-  std::locale saved;
-  bool active = false;
-};
 
 struct WorkedRow {
   int step;
@@ -165,7 +135,7 @@ TEST(Timeline, ReadNumber) {
 }
 
 TEST(Timeline, TextsIgnoreACommaLocale) {
-  CommaLocale locale;
+  test::CommaLocale locale;
   if (!locale.Active()) GTEST_SKIP() << "no locale with a decimal comma installed";
   EXPECT_EQ(NumberText(12.5), " 12.5");
   EXPECT_EQ(NumberText(0.1 + 0.2), " .3");

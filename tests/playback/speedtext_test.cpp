@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/commalocale.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <limits>
@@ -14,37 +16,6 @@ namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-
-// Makes "," the decimal point of the global C and C++ locale while it lives.
-// Active() is false when no such locale is installed.
-class CommaLocale {
- public:
-  CommaLocale() {
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-      try {
-        std::locale::global(std::locale(name));
-      } catch (const std::runtime_error&) {
-        continue;
-      }
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "%.1f", 0.5);
-      if (std::string(buf) == "0,5") {
-        active = true;
-        return;
-      }
-    }
-    std::locale::global(saved);
-  }
-  ~CommaLocale() { std::locale::global(saved); }
-  CommaLocale(const CommaLocale&) = delete;
-  CommaLocale& operator=(const CommaLocale&) = delete;
-
-  bool Active() const { return active; }
-
- private:
-  std::locale saved;
-  bool active = false;
-};
 
 struct Case {
   std::string text;
@@ -158,7 +129,7 @@ TEST(SpeedText, LongTexts) {
 }
 
 TEST(SpeedText, IgnoresACommaLocale) {
-  CommaLocale locale;
+  test::CommaLocale locale;
   if (!locale.Active()) GTEST_SKIP() << "no locale with a decimal comma installed";
   ExpectAll({{"3.5", 4}, {"2.5", 2}, {"3,5", 3}});
 }
