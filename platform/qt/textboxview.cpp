@@ -1,6 +1,7 @@
 #include "platform/qt/textboxview.h"
 
 #include "platform/qt/fonts.h"
+#include "platform/qt/syncqueue.h"
 #include "platform/qt/windowedsync.h"
 
 namespace wg::qt {
@@ -29,6 +30,20 @@ TextBoxView::TextBoxView(TextBox& model, QWidget* parent) : QLineEdit(parent), m
   connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { this->model.SetText(text.toStdString()); });
   model.SetObserver(this);
   Sync();
+}
+
+TextBoxView::~TextBoxView() {
+  SyncQueue::Cancel(this);
+  model.SetObserver(nullptr);
+}
+
+void TextBoxView::ElementChanged(Element&) {
+  if (syncPending) return;
+  syncPending = true;
+  SyncQueue::Later(this, [this] {
+    syncPending = false;
+    Sync();
+  });
 }
 
 void TextBoxView::Sync() {

@@ -1,6 +1,7 @@
 #include "platform/qt/windowlesstracker.h"
 
 #include "platform/qt/elementpainter.h"
+#include "platform/qt/syncqueue.h"
 
 namespace wg::qt {
 
@@ -8,21 +9,39 @@ WindowlessTracker::WindowlessTracker(QWidget& widget, Container& container) : wi
   for (Element* child : container.Children()) {
     if (child->Windowed()) continue;
     child->SetObserver(this);
-    painted.insert(child, PaintedRegion(*child));
+    painted.insert(child, {PaintedRegion(*child), false});
   }
 }
 
 WindowlessTracker::~WindowlessTracker() {
+  SyncQueue::Cancel(this);
   for (Element* child : container.Children()) {
     if (child->Observer() == this) child->SetObserver(nullptr);
   }
 }
 
 void WindowlessTracker::ElementChanged(Element& element) {
-  QRegion now = PaintedRegion(element);
-  QRegion& before = painted[&element];
-  widget.update(before + now);
-  before = std::move(now);
+  Painted& entry = painted[&element];
+  if (entry.changed) return;
+  entry.changed = true;
+  if (changed.empty()) SyncQueue::Later(this, [this] { Flush(); });
+  changed.push_back(&element);
+}
+
+// Nothing was painted in between, so where an element was is where it lay
+// at the last flush, however often it moved since.
+void WindowlessTracker::Flush() {
+  QRegion dirty;
+  for (const Element* element : changed) {
+    Painted& entry = painted[element];
+    QRegion now = PaintedRegion(*element);
+    dirty += entry.region;
+    dirty += now;
+    entry.region = std::move(now);
+    entry.changed = false;
+  }
+  changed.clear();
+  widget.update(dirty);
 }
 
 }  // namespace wg::qt

@@ -1,0 +1,21 @@
+// walkgraph exactly as app/main.cpp starts it, with the first-frame probe:
+// prints when its first frame is painted and quits.
+#include <QApplication>
+#include <QIcon>
+
+#include "app/program.h"
+#include "bench/firstframeprobe.h"
+#include "platform/qt/fonts.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  wg::bench::FirstFrameProbe probe;
+  QApplication::setApplicationName("walkgraph");
+  QGuiApplication::setDesktopFileName("walkgraph");
+  QApplication::setWindowIcon(QIcon::fromTheme("walkgraph", QIcon(":/icons/walkgraph-256.png")));
+  wg::qt::InstallFonts();
+
+  wg::Program program;
+  program.window.show();
+  return program.events.Ending() ? 0 : QApplication::exec();
+}
