@@ -86,9 +86,17 @@ void CanvasClient::DrawLine(float x1, float y1, float x2, float y2, Rgb color, f
 void CanvasClient::paintEvent(QPaintEvent* event) {
   FitLayer();
   QPainter p(this);
-  p.drawImage(event->rect(), layer, QRectF(QPointF(event->rect().topLeft()) * layer.devicePixelRatio(),
-                                           QSizeF(event->rect().size()) * layer.devicePixelRatio()));
-  PaintContainer(p, model, event->rect());
+  // Box by box: a step's repaint is a few thin bands far apart, and their
+  // bounding box would cover most of the canvas.
+  const qreal ratio = layer.devicePixelRatio();
+  for (const QRect& box : event->region()) {
+    if (strokes.empty()) {
+      p.fillRect(box, background);
+    } else {
+      p.drawImage(box, layer, QRectF(QPointF(box.topLeft()) * ratio, QSizeF(box.size()) * ratio));
+    }
+  }
+  PaintContainer(p, model, event->region());
 }
 
 void CanvasClient::mousePressEvent(QMouseEvent* event) {

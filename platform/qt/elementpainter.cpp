@@ -1,7 +1,9 @@
 #include "platform/qt/elementpainter.h"
 
 #include <QHash>
+#include <QFontMetricsF>
 #include <QPixmap>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
 
@@ -14,11 +16,6 @@
 namespace wg::qt {
 namespace {
 
-QRectF CircleIn(const Element& e) {
-  const float d = std::min(e.Width(), e.Height());
-  return {e.Left() + (e.Width() - d) / 2, e.Top() + (e.Height() - d) / 2, d, d};
-}
-
 const QPixmap& PixmapOf(const std::string& resource) {
   static QHash<QString, QPixmap> cache;
   const QString key = QString::fromStdString(resource);
@@ -27,13 +24,39 @@ const QPixmap& PixmapOf(const std::string& resource) {
   return *at;
 }
 
+// A label's caption is laid out once and kept: a run repaints the labels
+// that its lines cross at every step, and shaping the text each time would
+// cost more than all the rest of the repaint.
+struct LaidOut {
+  QFont font;
+  QStaticText text;
+  qreal lineHeight = 0;
+};
+
+const LaidOut& LayoutOf(const Label& l) {
+  static QHash<QString, LaidOut> cache;
+  const QString caption = QString::fromStdString(l.Caption());
+  const QString key = QString::number(l.Font().Px) + (l.Font().Bold ? "b" : "r") + caption;
+  auto at = cache.find(key);
+  if (at == cache.end()) {
+    LaidOut laid{ToQFont(l.Font()), QStaticText(caption), 0};
+    laid.text.setTextFormat(Qt::PlainText);
+    laid.text.setPerformanceHint(QStaticText::AggressiveCaching);
+    laid.text.prepare(QTransform(), laid.font);
+    laid.lineHeight = QFontMetricsF(laid.font).height();
+    at = cache.insert(key, laid);
+  }
+  return *at;
+}
+
 void PaintLabel(QPainter& p, const Label& l) {
   const QRectF box(l.Left(), l.Top(), l.Width(), l.Height());
   p.fillRect(box, ToQColor(l.BackColor()));
-  p.setFont(ToQFont(l.Font()));
+  const LaidOut& laid = LayoutOf(l);
+  p.setFont(laid.font);
   p.setPen(ToQColor(l.ForeColor()));
-  p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip,
-             QString::fromStdString(l.Caption()));
+  // Centred in the box as the caption's line would be.
+  p.drawStaticText(QPointF(box.left(), box.top() + (box.height() - laid.lineHeight) / 2), laid.text);
 }
 
 void PaintLine(QPainter& p, const Line& l) {
@@ -46,26 +69,47 @@ void PaintLine(QPainter& p, const Line& l) {
   p.drawLine(QLineF(l.X1(), l.Y1(), l.X2(), l.Y2()));
 }
 
+// A circle drawn once into a picture of its box and kept: the markers move at
+// every step, and an antialiased circle costs more than copying one.
+const QPixmap& CircleOf(const Shape& s, qreal ratio) {
+  static QHash<QString, QPixmap> cache;
+  const QString key = QString("%1x%2 %3 %4 @%5")
+                          .arg(s.Width())
+                          .arg(s.Height())
+                          .arg(s.BorderColor() ? qint64(*s.BorderColor()) : -1)
+                          .arg(s.FillColor() ? qint64(*s.FillColor()) : -1)
+                          .arg(ratio);
+  auto at = cache.find(key);
+  if (at == cache.end()) {
+    QPixmap picture((QSizeF(s.Width(), s.Height()) * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(s.BorderColor() ? QPen(ToQColor(*s.BorderColor()), 1) : QPen(Qt::NoPen));
+    p.setBrush(s.FillColor() ? QBrush(ToQColor(*s.FillColor())) : QBrush(Qt::NoBrush));
+    // The border lies inside the box, as the fill does.
+    const float d = std::min(s.Width(), s.Height());
+    p.drawEllipse(QRectF((s.Width() - d) / 2, (s.Height() - d) / 2, d, d).adjusted(0.5, 0.5, -0.5, -0.5));
+    at = cache.insert(key, picture);
+  }
+  return *at;
+}
+
 void PaintShape(QPainter& p, const Shape& s) {
+  if (s.Form() == ShapeKind::Circle) {
+    p.drawPixmap(QPointF(s.Left(), s.Top()), CircleOf(s, p.device()->devicePixelRatioF()));
+    return;
+  }
+  p.setRenderHint(QPainter::Antialiasing, false);
   if (s.BorderColor()) {
     p.setPen(QPen(ToQColor(*s.BorderColor()), 1));
-  } else {
-    p.setPen(Qt::NoPen);
+    p.setBrush(s.FillColor() ? QBrush(ToQColor(*s.FillColor())) : QBrush(Qt::NoBrush));
+    p.drawRect(QRectF(s.Left(), s.Top(), s.Width() - 1, s.Height() - 1));
+    p.setBrush(Qt::NoBrush);
+  } else if (s.FillColor()) {
+    p.fillRect(QRectF(s.Left(), s.Top(), s.Width(), s.Height()), ToQColor(*s.FillColor()));
   }
-  p.setBrush(s.FillColor() ? QBrush(ToQColor(*s.FillColor())) : QBrush(Qt::NoBrush));
-  if (s.Form() == ShapeKind::Circle) {
-    p.setRenderHint(QPainter::Antialiasing, true);
-    // The border lies inside the box, as the fill does.
-    p.drawEllipse(CircleIn(s).adjusted(0.5, 0.5, -0.5, -0.5));
-  } else {
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (s.BorderColor()) {
-      p.drawRect(QRectF(s.Left(), s.Top(), s.Width() - 1, s.Height() - 1));
-    } else {
-      p.fillRect(QRectF(s.Left(), s.Top(), s.Width(), s.Height()), p.brush());
-    }
-  }
-  p.setBrush(Qt::NoBrush);
 }
 
 void PaintPicture(QPainter& p, const Picture& pic) {

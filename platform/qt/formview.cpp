@@ -38,8 +38,9 @@ void FormView::Sync() {
 
 void FormView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  p.fillRect(event->rect(), ToQColor(model.BackColor()));
-  PaintContainer(p, model, event->rect());
+  const QColor back = ToQColor(model.BackColor());
+  for (const QRect& box : event->region()) p.fillRect(box, back);
+  PaintContainer(p, model, event->region());
 }
 
 // Closing the window ends the program as "終了" does, also during a run.

@@ -35,7 +35,7 @@ void FrameView::paintEvent(QPaintEvent* event) {
   p.fillRect(text, back);
   p.setPen(Qt::black);
   p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, caption);
-  PaintContainer(p, model, event->rect());
+  PaintContainer(p, model, event->region());
 }
 
 }  // namespace wg::qt

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/qt/canvasview.h"
+#include "platform/qt/regionproxy.h"
 
 namespace wg::qt {
 
@@ -18,7 +19,9 @@ ScaledWindow::ScaledWindow(QWidget& layout, EventPass& events, const QColor& mar
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setBackgroundBrush(margins);
   setAlignment(Qt::AlignCenter);
-  proxy = scene.addWidget(&layout);
+  proxy = new RegionProxy;
+  proxy->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+  scene.addItem(proxy);
   scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(layout.size())));
   setScene(&scene);
   setWindowTitle(layout.windowTitle());
@@ -34,10 +37,12 @@ ScaledWindow::ScaledWindow(QWidget& layout, EventPass& events, const QColor& mar
   leaveFullScreen->setEnabled(false);
 }
 
-// The layout belongs to the caller: take it back from the proxy unseen.
+// The layout belongs to the caller: take it back from the proxy or the
+// viewport unseen.
 ScaledWindow::~ScaledWindow() {
   layout.hide();
-  proxy->setWidget(nullptr);
+  if (proxy->widget() == &layout) proxy->setWidget(nullptr);
+  layout.setParent(nullptr);
 }
 
 void ScaledWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
@@ -47,6 +52,21 @@ void ScaledWindow::Fit() {
   const QSizeF fixed = layout.size();
   scale = std::min(area.width() / fixed.width(), area.height() / fixed.height());
   setTransform(QTransform::fromScale(scale, scale));
+  // At the layout's own size the layout lies straight on the viewport, with
+  // nothing in between: the scene's proxy would repaint more and cost more.
+  const bool direct = area == fixed;
+  if (direct && layout.parentWidget() != viewport()) {
+    if (proxy->widget() == &layout) proxy->setWidget(nullptr);
+    layout.setParent(viewport());
+    layout.move(0, 0);
+    layout.show();
+  } else if (!direct && proxy->widget() != &layout) {
+    // Only a widget of its own can go into the scene.
+    layout.hide();
+    layout.setParent(nullptr);
+    proxy->setWidget(&layout);
+    layout.show();
+  }
   // The drawing layers keep one device pixel per pixel on the screen.
   // Our views have no meta-objects of their own, so find them by their C++ type.
   for (QWidget* child : layout.findChildren<QWidget*>()) {
