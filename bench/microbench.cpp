@@ -32,7 +32,7 @@ void PrepareSpeedZero(Form1& form) {
 
 // The program as main builds it, shown, with what is pending handled.
 struct ShownProgram {
-  ShownProgram() : painted(*program.window.viewport()) {
+  ShownProgram() : painted(program.view) {
     program.window.show();
     painted.HandleUntilPainted();
     PrepareSpeedZero(program.form);
