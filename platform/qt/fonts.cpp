@@ -28,10 +28,10 @@ void InstallFonts() {
   SetTextMeasure(&Measure);
 }
 
-QFont ToQFont(const FontSpec& spec) {
+QFont ToQFont(const FontSpec& wanted) {
   QFont font(QString::fromUtf8(LayoutFace));
-  font.setPixelSize(static_cast<int>(spec.Px + 0.5f));
-  font.setBold(spec.Bold);
+  font.setPixelSize(static_cast<int>(wanted.Px + 0.5f));
+  font.setBold(wanted.Bold);
   font.setStyleStrategy(QFont::PreferAntialias);
   // Whole-pixel advances, as the layout's face has: with them the blanks of
   // the time axis space its numbers exactly 100 pixels apart.

@@ -14,6 +14,6 @@ inline constexpr const char* LayoutFace = "ＭＳ Ｐゴシック";
 // real metrics. Call once, after the application object exists.
 void InstallFonts();
 
-QFont ToQFont(const FontSpec& spec);
+QFont ToQFont(const FontSpec& wanted);
 
 }  // namespace wg::qt

@@ -64,11 +64,7 @@ TEST_F(Dense, FreeHandDrawingIsSharp) {
   p.form.gamen.DrawLine(100, 350, 200, 390, 0x0000FF);
   QApplication::processEvents();
   const QImage shot = Shot();
-  const QPoint canvas(2 * 282, 2 * 98);
-  const test::Column flat = Scan(shot, canvas.x() + 2 * 150, canvas.y() + 2 * 295, canvas.y() + 2 * 305, 0xFF0000FF);
-  EXPECT_EQ(flat.matching, 6);
-  EXPECT_TRUE(flat.hardEdges);
-  EXPECT_GT(SplitBlocks(shot, QRect(canvas + QPoint(2 * 100, 2 * 345), QSize(2 * 100, 2 * 50))), 50);
+  test::ExpectSharpStrokes(shot);
 }
 
 }  // namespace

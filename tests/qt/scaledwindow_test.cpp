@@ -96,11 +96,7 @@ TEST_F(Scaled, TheDrawingLayerIsSharpWhenScaled) {
   ResizeTo({2048, 1374});
   const QImage shot = Shot();
   // Drawn before the window grew, the line is redrawn at the new size: 6 rows.
-  const QPoint canvas(2 * 282, 2 * 98);
-  const test::Column flat = Scan(shot, canvas.x() + 2 * 150, canvas.y() + 2 * 295, canvas.y() + 2 * 305, 0xFF0000FF);
-  EXPECT_EQ(flat.matching, 6);
-  EXPECT_TRUE(flat.hardEdges);
-  EXPECT_GT(SplitBlocks(shot, QRect(canvas + QPoint(2 * 100, 2 * 345), QSize(2 * 100, 2 * 50))), 50);
+  test::ExpectSharpStrokes(shot);
 }
 
 // A stand-in pen, so that this test needs no pen of the program's: it draws

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QRect>
 
@@ -36,6 +38,18 @@ inline Column Scan(const QImage& shot, int x, int from, int to, QRgb colour) {
     c.hardEdges = c.hardEdges && (at == colour || at == above || at == below);
   }
   return c;
+}
+
+// The two blue strokes 3 wide that a test drew on the canvas, one flat at
+// y 300 from x 100 to 200 and one slanting below it, seen at twice the size:
+// the flat one is exactly 6 device rows with hard edges, the slanting one
+// drawn at the larger size, not enlarged.
+inline void ExpectSharpStrokes(const QImage& shot) {
+  const QPoint canvas(2 * 282, 2 * 98);
+  const Column flat = Scan(shot, canvas.x() + 2 * 150, canvas.y() + 2 * 295, canvas.y() + 2 * 305, 0xFF0000FF);
+  EXPECT_EQ(flat.matching, 6);
+  EXPECT_TRUE(flat.hardEdges);
+  EXPECT_GT(SplitBlocks(shot, QRect(canvas + QPoint(2 * 100, 2 * 345), QSize(2 * 100, 2 * 50))), 50);
 }
 
 }  // namespace wg::test
