@@ -6,6 +6,8 @@
 #include <QStaticText>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "platform/label.h"
 #include "platform/line.h"
@@ -24,6 +26,14 @@ const QPixmap& PixmapOf(const std::string& resource) {
   return *at;
 }
 
+// What a paint draws over and over is made once and kept per element, with
+// what it was made from, so a paint only compares and never builds a key.
+template <typename From, typename Made>
+struct Kept {
+  From from;
+  Made made;
+};
+
 // A label's caption is laid out once and kept: a run repaints the labels
 // that its lines cross at every step, and shaping the text each time would
 // cost more than all the rest of the repaint.
@@ -33,20 +43,25 @@ struct LaidOut {
   qreal lineHeight = 0;
 };
 
+struct Caption {
+  std::string text;
+  FontSpec font;
+  bool operator==(const Caption&) const = default;
+};
+
 const LaidOut& LayoutOf(const Label& l) {
-  static QHash<QString, LaidOut> cache;
-  const QString caption = QString::fromStdString(l.Caption());
-  const QString key = QString::number(l.Font().Px) + (l.Font().Bold ? "b" : "r") + caption;
-  auto at = cache.find(key);
-  if (at == cache.end()) {
-    LaidOut laid{ToQFont(l.Font()), QStaticText(caption), 0};
+  static QHash<const Label*, Kept<Caption, LaidOut>> cache;
+  const Caption wanted{l.Caption(), l.Font()};
+  auto at = cache.find(&l);
+  if (at == cache.end() || !(at->from == wanted)) {
+    LaidOut laid{ToQFont(l.Font()), QStaticText(QString::fromStdString(l.Caption())), 0};
     laid.text.setTextFormat(Qt::PlainText);
     laid.text.setPerformanceHint(QStaticText::AggressiveCaching);
     laid.text.prepare(QTransform(), laid.font);
     laid.lineHeight = QFontMetricsF(laid.font).height();
-    at = cache.insert(key, laid);
+    at = cache.insert(&l, {wanted, laid});
   }
-  return *at;
+  return at->made;
 }
 
 void PaintLabel(QPainter& p, const Label& l) {
@@ -71,16 +86,18 @@ void PaintLine(QPainter& p, const Line& l) {
 
 // A circle drawn once into a picture of its box and kept: the markers move at
 // every step, and an antialiased circle costs more than copying one.
+struct CircleLook {
+  float width, height;
+  std::optional<Rgb> border, fill;
+  qreal ratio;
+  bool operator==(const CircleLook&) const = default;
+};
+
 const QPixmap& CircleOf(const Shape& s, qreal ratio) {
-  static QHash<QString, QPixmap> cache;
-  const QString key = QString("%1x%2 %3 %4 @%5")
-                          .arg(s.Width())
-                          .arg(s.Height())
-                          .arg(s.BorderColor() ? qint64(*s.BorderColor()) : -1)
-                          .arg(s.FillColor() ? qint64(*s.FillColor()) : -1)
-                          .arg(ratio);
-  auto at = cache.find(key);
-  if (at == cache.end()) {
+  static QHash<const Shape*, Kept<CircleLook, QPixmap>> cache;
+  const CircleLook wanted{s.Width(), s.Height(), s.BorderColor(), s.FillColor(), ratio};
+  auto at = cache.find(&s);
+  if (at == cache.end() || !(at->from == wanted)) {
     QPixmap picture((QSizeF(s.Width(), s.Height()) * ratio).toSize());
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
@@ -91,9 +108,10 @@ const QPixmap& CircleOf(const Shape& s, qreal ratio) {
     // The border lies inside the box, as the fill does.
     const float d = std::min(s.Width(), s.Height());
     p.drawEllipse(QRectF((s.Width() - d) / 2, (s.Height() - d) / 2, d, d).adjusted(0.5, 0.5, -0.5, -0.5));
-    at = cache.insert(key, picture);
+    p.end();
+    at = cache.insert(&s, {wanted, picture});
   }
-  return *at;
+  return at->made;
 }
 
 void PaintShape(QPainter& p, const Shape& s) {

@@ -17,9 +17,8 @@ namespace wg::test {
 // The speed box reads "1", so every step waits (two passes) on the virtual clock.
 // Header only: a test using it links wg_playback and wg_toggles besides
 // wg_testsupport.
-class RunFixture : public ::testing::Test {
- protected:
-  RunFixture() {
+struct RunWindow {
+  RunWindow() {
     playback::Wire(form);
     toggles::Wire(form);
     form.Load();
@@ -31,6 +30,13 @@ class RunFixture : public ::testing::Test {
       box->SetValue(1);
   }
 
+  ScriptedEvents events;
+  Form1 form{events, events};
+};
+
+// The same window as a test fixture, with ways to watch a run in it.
+class RunFixture : public ::testing::Test, protected RunWindow {
+ protected:
   // Keeps the window as it stands during the wait of the first step with
   // StepCounter == step (the first pass that sees it); with a depth, only a
   // pass nested that deep counts (1: the outer run's own waits).
@@ -51,9 +57,6 @@ class RunFixture : public ::testing::Test {
     events.Whenever([this] { return events.WaitingForInput() && form.Command6.Enabled() && form.NextPressed == 0; },
                     [this] { form.Command6.Click(); });
   }
-
-  ScriptedEvents events;
-  Form1 form{events, events};
 };
 
 inline void ExpectEnds(const FormSnapshot& s, const std::string& name, LineEnds want) {

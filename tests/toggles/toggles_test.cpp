@@ -33,13 +33,10 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
 // A whole run of P and Q with every toggle checked: what each step looks like
 // when nothing is ever unchecked.
 std::map<int, FormSnapshot> Reference(const std::vector<int>& steps) {
-  ScriptedEvents events;
-  Form1 form(events, events);
-  playback::Wire(form);
-  toggles::Wire(form);
-  form.Load();
-  form.Combo1.SetText("1");
-  for (CheckBox* b : {&form.Check1, &form.Check2, &form.Check3, &form.Check4, &form.Check5, &form.Check6}) b->SetValue(1);
+  RunWindow w;
+  w.CheckAll();
+  ScriptedEvents& events = w.events;
+  Form1& form = w.form;
   std::map<int, FormSnapshot> seen;
   events.Watch([&] {
     for (int step : steps)
@@ -57,14 +54,10 @@ TEST_F(ToggleTest, UncheckAndCheckAgainDuringARun) {
   const std::map<int, FormSnapshot> reference = Reference({401, 399, 299});
   for (const ToggleRow& row : kToggles) {
     SCOPED_TRACE(row.name);
-    ScriptedEvents events;
-    Form1 form(events, events);
-    playback::Wire(form);
-    toggles::Wire(form);
-    form.Load();
-    form.Combo1.SetText("1");
-    for (CheckBox* b : {&form.Check1, &form.Check2, &form.Check3, &form.Check4, &form.Check5, &form.Check6})
-      b->SetValue(1);
+    RunWindow w;
+    w.CheckAll();
+    ScriptedEvents& events = w.events;
+    Form1& form = w.form;
     CheckBox& box = form.*row.box;
     FormSnapshot unchecked;
     events.When([&] { return form.StepCounter == 400; },
