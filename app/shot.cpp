@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // walkgraph-shot OUT.png [initial|graph]: renders the window offscreen in the
 // given state, at the layout's size, and writes it as a PNG.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the lake picture: a lake before green hills under a pale sky.
 
 Standard library only; writes a 120 x 71 PNG. Run it again to remake

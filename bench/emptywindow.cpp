@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor every Qt Widgets program pays: an empty window of the layout's
 // size, with the same first-frame probe as walkgraph's.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // walkgraph-bench: the program's performance record. Run without arguments
 // it starts each part in a process of its own and prints one table, every
 // figure beside the reference measured in the same run. The parts' own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // walkgraph exactly as app/main.cpp starts it, with the first-frame probe:
 // prints when its first frame is painted and quits.
 #include <QApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds walkgraph and renders the README's screenshot offscreen: the window
 # after "グラフ表示", at the layout's size.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the speed box reader's fuzz target with clang's libFuzzer and runs it
 # for a bounded time (seconds, default 20). A crash or a wrong reading fails.
 set -euo pipefail

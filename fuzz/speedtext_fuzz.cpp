@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the speed box reader. Any text must read without a crash; a text
 // made only of digits, signs, points and blanks must read as a second,
 // separate reading of the rules says.

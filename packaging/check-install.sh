@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check-install.sh BUILD_DIR ID: installs the build into a staging folder and
 # builds the Debian package from it, then checks what lands where.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the PNG sizes of the icon from icons/walkgraph.svg. Run it after
 # changing the drawing and commit what it writes; the build only copies them.
 # Needs rsvg-convert (Debian package librsvg2-bin).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the benchmarks in Release in build-bench/
 # and prints the performance table of one run. Without a display the run
 # goes on a virtual one (Xvfb), so that the rows on a real X window are there

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds walkgraph and runs every test headless:
 # the suite in a normal build, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a bounded fuzz run of the speed box reader.

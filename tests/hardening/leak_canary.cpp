@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaks a little of our own memory from inside Qt's event dispatch, the way
 // a leak in a click action would, and exits normally. LeakSanitizer must
 // report it with LeakCanary in its stack although Qt's frames lie below: a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built program on a display of its own and clicks at random over its
 # controls and its canvas for a while (xdotool, as a class would with mice),
 # then presses "終了": the program must have stayed alive all along and must
