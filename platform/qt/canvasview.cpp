@@ -41,14 +41,8 @@ CanvasClient::~CanvasClient() {
 
 // The layer follows the widget's size and pixel ratio, keeping what was drawn.
 void CanvasClient::FitLayer() {
-  const qreal ratio = outputRatio > 0 ? outputRatio : devicePixelRatioF();
-  const QSize pixels = (QSizeF(size()) * ratio).toSize();
-  if (layer.size() == pixels && layer.devicePixelRatio() == ratio) return;
-  layer = QImage(pixels, QImage::Format_RGB32);
-  layer.setDevicePixelRatio(ratio);
-  if (!background.isValid()) background = ToQColor(model.BackColor());
-  layer.fill(background);
-  for (const Stroke& stroke : strokes) Paint(stroke);
+  surface.SetBackground(ToQColor(model.BackColor()));
+  surface.Fit(size(), outputRatio > 0 ? outputRatio : devicePixelRatioF());
 }
 
 void CanvasClient::SetOutputRatio(qreal ratio) {
@@ -59,29 +53,14 @@ void CanvasClient::SetOutputRatio(qreal ratio) {
 }
 
 void CanvasClient::Wipe(Rgb color) {
-  background = ToQColor(color);
-  strokes.clear();
   FitLayer();
-  layer.fill(background);
+  surface.Wipe(ToQColor(color));
   update();
-}
-
-void CanvasClient::Paint(const Stroke& stroke) {
-  QPainter p(&layer);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(stroke.color, stroke.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.drawLine(stroke.segment);
 }
 
 void CanvasClient::DrawLine(float x1, float y1, float x2, float y2, Rgb color, float width) {
   FitLayer();
-  const Stroke& stroke = strokes.emplace_back(Stroke{QLineF(x1, y1, x2, y2), ToQColor(color), width});
-  Paint(stroke);
-  const qreal margin = width / 2 + 2;
-  update(QRectF(stroke.segment.p1(), stroke.segment.p2())
-             .normalized()
-             .adjusted(-margin, -margin, margin, margin)
-             .toAlignedRect());
+  update(surface.DrawLine(QLineF(x1, y1, x2, y2), ToQColor(color), width));
 }
 
 void CanvasClient::paintEvent(QPaintEvent* event) {
@@ -89,14 +68,7 @@ void CanvasClient::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   // Box by box: a step's repaint is a few thin bands far apart, and their
   // bounding box would cover most of the canvas.
-  const qreal ratio = layer.devicePixelRatio();
-  for (const QRect& box : event->region()) {
-    if (strokes.empty()) {
-      p.fillRect(box, background);
-    } else {
-      p.drawImage(box, layer, QRectF(QPointF(box.topLeft()) * ratio, QSizeF(box.size()) * ratio));
-    }
-  }
+  for (const QRect& box : event->region()) surface.Paint(p, box);
   PaintContainer(p, model, event->region());
 }
 

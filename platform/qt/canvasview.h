@@ -2,11 +2,9 @@
 #pragma once
 
 #include <QFrame>
-#include <QImage>
-#include <QLineF>
-#include <vector>
 
 #include "platform/canvas.h"
+#include "platform/qt/drawingsurface.h"
 #include "platform/qt/windowlesstracker.h"
 
 namespace wg::qt {
@@ -21,7 +19,7 @@ class CanvasClient : public QWidget, public DrawingLayer {
 
   void Wipe(Rgb color) override;
   void DrawLine(float x1, float y1, float x2, float y2, Rgb color, float width) override;
-  const QImage& Layer() const { return layer; }
+  const DrawingSurface& Surface() const { return surface; }
   // Device pixels per canvas pixel where the canvas is shown, when a scaled
   // window shows it; 0 follows the widget's own screen.
   void SetOutputRatio(qreal ratio);
@@ -33,20 +31,10 @@ class CanvasClient : public QWidget, public DrawingLayer {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  struct Stroke {
-    QLineF segment;
-    QColor color;
-    qreal width;
-  };
   void FitLayer();
-  void Paint(const Stroke& stroke);
   Canvas& model;
-  QImage layer;
+  DrawingSurface surface;
   qreal outputRatio = 0;
-  // What was drawn since the last wipe, so that a new resolution redraws
-  // the layer sharp instead of resampling it.
-  QColor background;
-  std::vector<Stroke> strokes;
   WindowlessTracker tracker;
 };
 
