@@ -2,10 +2,13 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/commandline.h"
 #include "app/program.h"
 #include "platform/qt/fonts.h"
 
 int main(int argc, char* argv[]) {
+  const wg::CommandLine command(argc, argv);
+  if (!command.Starts()) return command.Finish();
   QApplication app(argc, argv);
   QApplication::setApplicationName("walkgraph");
   // The desktop entry's id (set in packaging/), so that the desktop matches
@@ -15,7 +18,7 @@ int main(int argc, char* argv[]) {
   wg::qt::InstallFonts();
 
   wg::Program program;
-  program.window.show();
+  command.Show(program.window);
   // A window closed before the loop starts has ended the program already.
   return program.events.Ending() ? 0 : QApplication::exec();
 }

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+#include <QWidget>
+#include <cstdio>
+
+namespace wg {
+namespace {
+
+constexpr int kUsageError = 2;
+
+// The options QGuiApplication and QApplication read from argv themselves
+// (their documented ones and the X11 ones), with whether each takes a value.
+struct QtOption {
+  const char* name;
+  bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},   {"qwindowtitle", true},  {"session", true},
+    {"display", true},    {"geometry", true},           {"title", true},         {"icon", true},
+    {"name", true},       {"visual", true},             {"style", true},         {"stylesheet", true},
+    {"dialogs", true},    {"qmljsdebugger", true},      {"reverse", false},      {"widgetcount", false},
+    {"nograb", false},    {"dograb", false},            {"sync", false},         {"testability", false},
+};
+
+const char kDescription[] =
+    "walkgraph: distance-time graphs of two walkers, for a maths lesson.\n"
+    "P and Q walk from the school up a road to lake A while their graphs are\n"
+    "drawn live beside them; the teacher starts, stops and draws on the graph.";
+
+const char kQtNote[] =
+    "Qt's own options, such as -platform, -display, -geometry, -style and\n"
+    "-reverse, are accepted too.\n";
+
+const char kKeys[] =
+    "Keys:\n"
+    "  F11                  full screen on or off\n"
+    "  Esc                  leaves full screen\n"
+    "  PageDown             presses Next (次) in a manual walk\n"
+    "  Tab, Shift+Tab       moves between the buttons and boxes\n"
+    "  Space                presses the focused button or ticks the focused box\n"
+    "  Arrow keys           in the pen group: the next or the previous pen\n"
+    "  Ctrl+C               copies the board as a picture (in a text box or the\n"
+    "                       speed box: copies the text)\n"
+    "  Ctrl+S               saves the board as PNG or PDF\n"
+    "  Ctrl+P               prints the board\n"
+    "  Ctrl+Z               takes back the last pen stroke\n"
+    "  Ctrl+Shift+Z, Ctrl+Y brings it back\n";
+
+// The parser with every option the program knows, ours shown in the help and
+// Qt's hidden. Single-dash words are long options, as Qt's own are.
+struct Parser {
+  Parser() {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QString::fromUtf8(kDescription));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(fullScreen);
+    for (const QtOption& qtOption : kQtOptions) {
+      QCommandLineOption option(QString::fromLatin1(qtOption.name));
+      if (qtOption.takesValue) option.setValueName(QStringLiteral("value"));
+      option.setFlags(QCommandLineOption::HiddenFromHelp);
+      parser.addOption(option);
+    }
+  }
+
+  QCommandLineParser parser;
+  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                          QStringLiteral("Prints this help and exits.")};
+  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                             QStringLiteral("Prints the name and version and exits.")};
+  QCommandLineOption fullScreen{QStringLiteral("fullscreen"),
+                                QStringLiteral("Starts full screen (F11 or Esc leaves it).")};
+};
+
+}  // namespace
+
+CommandLine::CommandLine(int argc, const char* const argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (arguments.isEmpty()) arguments << QStringLiteral("walkgraph");
+
+  Parser p;
+  if (!p.parser.parse(arguments)) {
+    starts = false;
+    status = kUsageError;
+    errors = QStringLiteral("walkgraph: %1\n\n%2").arg(p.parser.errorText(), Usage());
+  } else if (!p.parser.positionalArguments().isEmpty()) {
+    starts = false;
+    status = kUsageError;
+    errors = QStringLiteral("walkgraph: unexpected argument '%1'.\n\n%2")
+                 .arg(p.parser.positionalArguments().constFirst(), Usage());
+  } else if (p.parser.isSet(p.help)) {
+    starts = false;
+    output = Usage();
+  } else if (p.parser.isSet(p.version)) {
+    starts = false;
+    output = QStringLiteral("walkgraph " WALKGRAPH_VERSION "\n");
+  } else {
+    fullScreen = p.parser.isSet(p.fullScreen);
+  }
+}
+
+int CommandLine::Finish() const {
+  std::fputs(output.toLocal8Bit().constData(), stdout);
+  std::fputs(errors.toLocal8Bit().constData(), stderr);
+  return status;
+}
+
+void CommandLine::Show(QWidget& window) const {
+  if (fullScreen) {
+    window.showFullScreen();
+  } else {
+    window.show();
+  }
+}
+
+QString CommandLine::Usage() {
+  // Without an application object the parser cannot know the program's name:
+  // its first line is replaced by ours.
+  QString text = Parser().parser.helpText();
+  text.remove(0, text.indexOf(QLatin1Char('\n')) + 1);
+  return QStringLiteral("Usage: walkgraph [options]\n\n") + text + QLatin1Char('\n') +
+         QString::fromUtf8(kQtNote) + QLatin1Char('\n') + QString::fromUtf8(kKeys);
+}
+
+}  // namespace wg
