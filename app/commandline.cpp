@@ -37,18 +37,18 @@ const char kQtNote[] =
 
 const char kKeys[] =
     "Keys:\n"
-    "  F11                  full screen on or off\n"
-    "  Esc                  leaves full screen\n"
-    "  PageDown             presses Next (次) in a manual walk\n"
-    "  Tab, Shift+Tab       moves between the buttons and boxes\n"
-    "  Space                presses the focused button or ticks the focused box\n"
-    "  Arrow keys           in the pen group: the next or the previous pen\n"
-    "  Ctrl+C               copies the board as a picture (in a text box or the\n"
-    "                       speed box: copies the text)\n"
-    "  Ctrl+S               saves the board as PNG or PDF\n"
-    "  Ctrl+P               prints the board\n"
-    "  Ctrl+Z               takes back the last pen stroke\n"
-    "  Ctrl+Shift+Z, Ctrl+Y brings it back\n";
+    "  F11                    full screen on or off\n"
+    "  Esc                    leaves full screen\n"
+    "  PageDown               presses Next (次) in a manual walk\n"
+    "  Tab, Shift+Tab         moves between the buttons and boxes\n"
+    "  Space                  presses the focused button or ticks the focused box\n"
+    "  Arrow keys             in the pen group: the next or the previous pen\n"
+    "  Ctrl+C                 copies the board as a picture (in a text box or the\n"
+    "                         speed box: copies the text)\n"
+    "  Ctrl+S                 saves the board as PNG or PDF\n"
+    "  Ctrl+P                 prints the board\n"
+    "  Ctrl+Z                 takes back the last pen stroke\n"
+    "  Ctrl+Shift+Z, Ctrl+Y   brings it back\n";
 
 // The parser with every option the program knows, ours shown in the help and
 // Qt's hidden. Single-dash words are long options, as Qt's own are.

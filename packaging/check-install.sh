@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# check-install.sh BUILD_DIR ID: installs the build into a staging folder and
-# builds the Debian package from it, then checks what lands where.
+# check-install.sh BUILD_DIR ID VERSION: installs the build into a staging
+# folder and builds the Debian package from it, then checks what lands where
+# and lints the package.
 set -euo pipefail
-build="$1"
+build="$(cd "$1" && pwd)"
 id="$2"
+version="$3"
+source="$(cd "$(dirname "$0")/.." && pwd)"
 stage="$(mktemp -d)"
 trap 'rm -rf "$stage"' EXIT
 failures=0
@@ -51,11 +54,49 @@ else
   for needed in libqt6widgets6 libqt6gui6 libqt6core6 'fonts-mona | fonts-ipafont-gothic'; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
   done
+  [ "$(dpkg-deb --field "$deb" Recommends)" = qt6-wayland ] || fail "the package does not recommend qt6-wayland"
   contents="$(dpkg-deb --contents "$deb")"
   for file in ./usr/bin/walkgraph ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
-    ./usr/share/icons/hicolor/scalable/apps/walkgraph.svg; do
+    ./usr/share/icons/hicolor/scalable/apps/walkgraph.svg ./usr/share/doc/walkgraph/copyright \
+    ./usr/share/doc/walkgraph/changelog.gz ./usr/share/man/man1/walkgraph.1.gz; do
     grep -q " $file\$" <<<"$contents" || fail "the package lacks $file"
   done
+
+  # Debian's own checker: no error and no warning. Its informational tags pass.
+  if command -v lintian >/dev/null 2>&1; then
+    status=0
+    out="$(lintian --fail-on error,warning "$deb" 2>"$stage/lintian.err")" || status=$?
+    tags="$(grep -E '^[EW]: ' <<<"$out" || true)"
+    [ -z "$tags" ] || fail "lintian: $tags"
+    [ "$status" -eq 0 ] || fail "lintian ended with status $status: $out $(cat "$stage/lintian.err")"
+  else
+    echo "lintian is not installed (scripts/setup.sh installs it): the package is not linted"
+  fi
+fi
+
+# The changelog's latest entry is the version being packaged.
+changelog="$stage/usr/share/doc/walkgraph/changelog.gz"
+if [ -f "$changelog" ]; then
+  top="$(zcat "$changelog" | head -n 1)"
+  [[ "$top" == "walkgraph ($version) "* ]] || fail "the changelog's latest entry is not $version: $top"
+fi
+
+# The manual page names every key that the README's table and --help name.
+manual="$stage/usr/share/man/man1/walkgraph.1.gz"
+if [ -f "$manual" ]; then
+  page="$(MANWIDTH=200 man -l "$manual" 2>&1 | col -b)"
+  [[ "$page" == *"walkgraph $version"* ]] || fail "the manual page does not give version $version"
+  # The first column of the README's keys table, and of the keys --help lists.
+  keys="$(awk '/^### Keys/ { on = 1; next } /^#/ { on = 0 } on && /^\| / && !/^\| Key / { sub(/^\| */, ""); sub(/ *\|.*/, ""); print }' "$source/README.md")"
+  keys+=$'\n'"$("$stage/usr/bin/walkgraph" --help | sed -n '/^Keys:/,$s/^  \([^ ][^ ]*\( [^ ][^ ]*\)*\)  .*/\1/p')"
+  [ -n "$keys" ] || fail "no keys found in the README or in --help"
+  while IFS= read -r line; do
+    IFS=',' read -ra names <<<"$line"
+    for name in "${names[@]}"; do
+      name="${name# }"
+      [ -z "$name" ] || grep -qF -- "$name" <<<"$page" || fail "the manual page does not name the key $name"
+    done
+  done <<<"$keys"
 fi
 
 if [ "$failures" -gt 0 ]; then
