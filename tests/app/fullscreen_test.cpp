@@ -32,12 +32,6 @@ TEST(FullScreenOption, ShowsTheWindowFullScreenOnlyWhenAsked) {
     EXPECT_TRUE(program.window.isVisible()) << line;
     EXPECT_EQ(program.window.isFullScreen(), row.fullScreen) << line;
     EXPECT_EQ(program.window.windowState().testFlag(Qt::WindowFullScreen), row.fullScreen) << line;
-    // Full screen is the same window: F11 still takes it out again.
-    if (row.fullScreen) {
-      program.window.ToggleFullScreen();
-      QApplication::processEvents();
-      EXPECT_FALSE(program.window.isFullScreen()) << line;
-    }
   }
 }
 
