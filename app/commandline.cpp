@@ -50,31 +50,22 @@ const char kKeys[] =
     "  Ctrl+Z                 takes back the last pen stroke\n"
     "  Ctrl+Shift+Z, Ctrl+Y   brings it back\n";
 
-// The parser with every option the program knows, ours shown in the help and
-// Qt's hidden. Single-dash words are long options, as Qt's own are.
-struct Parser {
-  Parser() {
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromUtf8(kDescription));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addOption(fullScreen);
-    for (const QtOption& qtOption : kQtOptions) {
-      QCommandLineOption option(QString::fromLatin1(qtOption.name));
-      if (qtOption.takesValue) option.setValueName(QStringLiteral("value"));
-      option.setFlags(QCommandLineOption::HiddenFromHelp);
-      parser.addOption(option);
-    }
+// Every option the program knows, ours shown in the help and Qt's hidden.
+// Single-dash words are long options, as Qt's own are.
+void DeclareOptions(QCommandLineParser& parser) {
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.setApplicationDescription(QString::fromUtf8(kDescription));
+  parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Prints this help and exits.")});
+  parser.addOption(
+      {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Prints the name and version and exits.")});
+  parser.addOption({QStringLiteral("fullscreen"), QStringLiteral("Starts full screen (F11 or Esc leaves it).")});
+  for (const QtOption& qtOption : kQtOptions) {
+    QCommandLineOption option(QString::fromLatin1(qtOption.name));
+    if (qtOption.takesValue) option.setValueName(QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
   }
-
-  QCommandLineParser parser;
-  QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
-                          QStringLiteral("Prints this help and exits.")};
-  QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                             QStringLiteral("Prints the name and version and exits.")};
-  QCommandLineOption fullScreen{QStringLiteral("fullscreen"),
-                                QStringLiteral("Starts full screen (F11 or Esc leaves it).")};
-};
+}
 
 }  // namespace
 
@@ -83,24 +74,25 @@ CommandLine::CommandLine(int argc, const char* const argv[]) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (arguments.isEmpty()) arguments << QStringLiteral("walkgraph");
 
-  Parser p;
-  if (!p.parser.parse(arguments)) {
+  QCommandLineParser parser;
+  DeclareOptions(parser);
+  if (!parser.parse(arguments)) {
     starts = false;
     status = kUsageError;
-    errors = QStringLiteral("walkgraph: %1\n\n%2").arg(p.parser.errorText(), Usage());
-  } else if (!p.parser.positionalArguments().isEmpty()) {
+    errors = QStringLiteral("walkgraph: %1\n\n%2").arg(parser.errorText(), Usage());
+  } else if (!parser.positionalArguments().isEmpty()) {
     starts = false;
     status = kUsageError;
     errors = QStringLiteral("walkgraph: unexpected argument '%1'.\n\n%2")
-                 .arg(p.parser.positionalArguments().constFirst(), Usage());
-  } else if (p.parser.isSet(p.help)) {
+                 .arg(parser.positionalArguments().constFirst(), Usage());
+  } else if (parser.isSet(QStringLiteral("help"))) {
     starts = false;
     output = Usage();
-  } else if (p.parser.isSet(p.version)) {
+  } else if (parser.isSet(QStringLiteral("version"))) {
     starts = false;
     output = QStringLiteral("walkgraph " WALKGRAPH_VERSION "\n");
   } else {
-    fullScreen = p.parser.isSet(p.fullScreen);
+    fullScreen = parser.isSet(QStringLiteral("fullscreen"));
   }
 }
 
@@ -121,7 +113,9 @@ void CommandLine::Show(QWidget& window) const {
 QString CommandLine::Usage() {
   // Without an application object the parser cannot know the program's name:
   // its first line is replaced by ours.
-  QString text = Parser().parser.helpText();
+  QCommandLineParser parser;
+  DeclareOptions(parser);
+  QString text = parser.helpText();
   text.remove(0, text.indexOf(QLatin1Char('\n')) + 1);
   return QStringLiteral("Usage: walkgraph [options]\n\n") + text + QLatin1Char('\n') +
          QString::fromUtf8(kQtNote) + QLatin1Char('\n') + QString::fromUtf8(kKeys);
