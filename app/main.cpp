@@ -2,17 +2,22 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/displaycheck.h"
 #include "app/program.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/japaneseface.h"
 
 int main(int argc, char* argv[]) {
+  wg::DisplayCheck display;
   QApplication app(argc, argv);
+  display.Passed();
   QApplication::setApplicationName("walkgraph");
   // The desktop entry's id (set in packaging/), so that the desktop matches
   // the window with its entry and icon.
   QGuiApplication::setDesktopFileName(WALKGRAPH_DESKTOP_ID);
   QApplication::setWindowIcon(QIcon::fromTheme("walkgraph", QIcon(":/icons/walkgraph-256.png")));
   wg::qt::InstallFonts();
+  wg::qt::WarnWithoutJapaneseFace();
 
   wg::Program program;
   program.window.show();
