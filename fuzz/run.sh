@@ -14,7 +14,7 @@ for seed in "20" "2.5" "3.5" "-5" "  7" "20ms" "1e3" "+8" ".5" "2147483647.5" "-
   printf '%s' "$seed" > "$out/corpus/$(printf '%s' "$seed" | md5sum | cut -c1-12)"
 done
 rc=0
-"$out/speedtext_fuzz" -max_total_time="$seconds" -max_len=256 -print_final_stats=1 "$out/corpus" \
+"$out/speedtext_fuzz" -max_total_time="$seconds" -max_len=256 -print_final_stats=1 -dict=fuzz/speedtext.dict "$out/corpus" \
   >"$out/fuzz.log" 2>&1 || rc=$?
 grep -E 'stat::number_of_executed_units|^Done|ERROR|SUMMARY' "$out/fuzz.log" || true
 if [ "$rc" -ne 0 ]; then
