@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -55,7 +56,8 @@ class Controls : public ::testing::Test {
   // them on to the focus of the layout in its scene.
   std::string FocusedElement() {
     QWidget* focus = QApplication::focusWidget();
-    const bool scaled = static_cast<QGraphicsView&>(p.window).scene()->focusItem() != nullptr;
+    const auto* graphics = qobject_cast<const QGraphicsView*>(&p.window);
+    const bool scaled = graphics != nullptr && graphics->scene() != nullptr && graphics->scene()->focusItem() != nullptr;
     if ((focus == nullptr || focus == &p.window) && scaled) focus = p.view.focusWidget();
     for (QWidget* w = focus; w != nullptr; w = w->parentWidget()) {
       const std::string name = w->objectName().toStdString();
