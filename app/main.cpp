@@ -3,19 +3,24 @@
 #include <QIcon>
 
 #include "app/commandline.h"
+#include "app/displaycheck.h"
 #include "app/program.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/japaneseface.h"
 
 int main(int argc, char* argv[]) {
   const wg::CommandLine command(argc, argv);
   if (!command.Starts()) return command.Finish();
+  wg::DisplayCheck display;
   QApplication app(argc, argv);
+  display.Passed();
   QApplication::setApplicationName("walkgraph");
   // The desktop entry's id (set in packaging/), so that the desktop matches
   // the window with its entry and icon.
   QGuiApplication::setDesktopFileName(WALKGRAPH_DESKTOP_ID);
   QApplication::setWindowIcon(QIcon::fromTheme("walkgraph", QIcon(":/icons/walkgraph-256.png")));
   wg::qt::InstallFonts();
+  wg::qt::WarnWithoutJapaneseFace();
 
   wg::Program program;
   command.Show(program.window);

@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/japaneseface.h"
 
 int main(int argc, char* argv[]) {
   const char* state = argc > 2 ? argv[2] : "initial";
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   wg::qt::InstallFonts();
+  wg::qt::WarnWithoutJapaneseFace();
 
   wg::Program program;
   // "グラフ表示": both complete graphs at once.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the speed box reader. Any text must read without a crash; a text
-// made only of digits, signs, points and blanks must read as a second,
-// separate reading of the rules says.
+// made only of digits, signs, points and blanks, ASCII or full-width, must
+// read as a second, separate reading of the rules says.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,11 +14,41 @@
 
 namespace {
 
-bool Plain(std::string_view text) {
-  for (char c : text) {
-    if (!(c == ' ' || c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9'))) return false;
+// The full-width forms that read as ASCII, spelled as the characters
+// themselves rather than as bytes.
+struct Form {
+  std::string_view wide;
+  char ascii;
+};
+constexpr Form kForms[] = {
+    {"０", '0'}, {"１", '1'}, {"２", '2'}, {"３", '3'}, {"４", '4'}, {"５", '5'}, {"６", '6'},
+    {"７", '7'}, {"８", '8'}, {"９", '9'}, {"．", '.'}, {"＋", '+'}, {"－", '-'}, {"　", ' '},
+};
+
+bool PlainAscii(char c) { return c == ' ' || c == '+' || c == '-' || c == '.' || (c >= '0' && c <= '9'); }
+
+// The character at `i` as its ASCII form, or 0 when it is none of the plain
+// ones; `length` says how many bytes it takes.
+char At(std::string_view text, std::size_t i, std::size_t& length) {
+  for (const Form& form : kForms) {
+    if (text.substr(i, form.wide.size()) == form.wide) {
+      length = form.wide.size();
+      return form.ascii;
+    }
   }
-  return true;
+  length = 1;
+  return PlainAscii(text[i]) ? text[i] : 0;
+}
+
+// The text as plain ASCII when every character of it is plain.
+std::optional<std::string> Plain(std::string_view text) {
+  std::string ascii;
+  for (std::size_t i = 0, length = 0; i < text.size(); i += length) {
+    const char c = At(text, i, length);
+    if (c == 0) return std::nullopt;
+    ascii += c;
+  }
+  return ascii;
 }
 
 // The rules once more, by hand: blanks, a sign, digits with one point, then
@@ -63,6 +93,7 @@ std::int64_t Expected(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const std::int32_t read = wg::playback::SpeedTextToMs(text);
-  if (Plain(text) && read != Expected(text)) std::abort();
+  const std::optional<std::string> plain = Plain(text);
+  if (plain && read != Expected(*plain)) std::abort();
   return 0;
 }

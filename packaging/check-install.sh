@@ -84,7 +84,7 @@ fi
 # The manual page names every key that the README's table and --help name.
 manual="$stage/usr/share/man/man1/walkgraph.1.gz"
 if [ -f "$manual" ]; then
-  page="$(MANWIDTH=200 man -l "$manual" 2>&1 | col -b)"
+  page="$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manual" 2>&1 | col -b)"
   [[ "$page" == *"walkgraph $version"* ]] || fail "the manual page does not give version $version"
   # The first column of the README's keys table, and of the keys --help lists.
   keys="$(awk '/^### Keys/ { on = 1; next } /^#/ { on = 0 } on && /^\| / && !/^\| Key / { sub(/^\| */, ""); sub(/ *\|.*/, ""); print }' "$source/README.md")"

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <string>
 
 namespace wg::playback {
 namespace {
@@ -74,9 +75,39 @@ struct Digits {
   }
 };
 
-}  // namespace
+// The full-width forms that a Japanese input method types in full-width mode,
+// each three bytes of UTF-8, as their ASCII forms: the digits, "．", "＋", "－"
+// and the ideographic space. Nothing else is touched.
+std::string FoldFullWidth(std::string_view text) {
+  std::string folded;
+  folded.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    if (i + 2 < text.size()) {
+      if (byte(i) == 0xEF && byte(i + 1) == 0xBC) {
+        const unsigned char last = byte(i + 2);
+        char ascii = 0;
+        if (last >= 0x90 && last <= 0x99) ascii = static_cast<char>('0' + (last - 0x90));
+        else if (last == 0x8E) ascii = '.';
+        else if (last == 0x8B) ascii = '+';
+        else if (last == 0x8D) ascii = '-';
+        if (ascii != 0) {
+          folded += ascii;
+          i += 2;
+          continue;
+        }
+      } else if (byte(i) == 0xE3 && byte(i + 1) == 0x80 && byte(i + 2) == 0x80) {
+        folded += ' ';
+        i += 2;
+        continue;
+      }
+    }
+    folded += text[i];
+  }
+  return folded;
+}
 
-std::int32_t SpeedTextToMs(std::string_view text) {
+std::int32_t ReadAscii(std::string_view text) {
   std::size_t pos = SkipRun(text, 0, ' ');
   while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t'))
     pos = SkipRun(text, pos + 1, ' ');
@@ -138,6 +169,16 @@ std::int32_t SpeedTextToMs(std::string_view text) {
   }
   if (magnitude >= kBeyondMax) return std::numeric_limits<std::int32_t>::max();
   return static_cast<std::int32_t>(magnitude);
+}
+
+}  // namespace
+
+std::int32_t SpeedTextToMs(std::string_view text) {
+  // Every folded form starts with one of these two bytes; a text without them
+  // is read where it lies, uncopied.
+  if (text.find('\xEF') == std::string_view::npos && text.find('\xE3') == std::string_view::npos)
+    return ReadAscii(text);
+  return ReadAscii(FoldFullWidth(text));
 }
 
 }  // namespace wg::playback

@@ -13,6 +13,9 @@ namespace wg::playback {
 // "20ms" is 20 and "1 2" is 1; a text without a leading number reads 0.
 // The number is rounded to the nearest whole millisecond, halves to even, and
 // saturates at the limits of std::int32_t. "." is the point whatever the locale.
+// The full-width digits, "．", "＋", "－" and the ideographic space that a
+// Japanese input method types in full-width mode read as their ASCII forms
+// first, so "５０" is 50 and "　－２．５" is -2.
 std::int32_t SpeedTextToMs(std::string_view text);
 
 }  // namespace wg::playback

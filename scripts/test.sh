@@ -9,20 +9,28 @@ bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 jobs="$(nproc)"
 
+# Runs the suite of one build; a test that is listed but skipped fails the
+# pass, so that each pass runs every test it lists. The builds make the comma
+# locale that the locale tests need themselves.
+suite() {
+  local log rc=0
+  log="$(mktemp)"
+  ctest --test-dir "$1" --output-on-failure -j "$jobs" 2>&1 | tee "$log" || rc=$?
+  if grep -q "The following tests did not run" "$log"; then
+    echo "test: in $1, some tests were skipped (above); each pass must run them all" >&2
+    rc=1
+  fi
+  rm -f "$log"
+  return "$rc"
+}
+
 bash scripts/build.sh build
-# A locale whose decimal point is a comma, built into the tree, so the tests
-# that the clock and speed texts ignore the locale really run.
-mkdir -p build/locale
-if [ -d /usr/share/i18n/locales ] && localedef -i de_DE -f UTF-8 build/locale/de_DE.UTF-8 2>/dev/null; then
-  LOCPATH="$PWD/build/locale" ctest --test-dir build --output-on-failure -j "$jobs"
-else
-  ctest --test-dir build --output-on-failure -j "$jobs"
-fi
+suite build
 
 bash scripts/build.sh build-asan -DWALKGRAPH_SANITIZE=ON
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+suite build-asan
 
 bash fuzz/run.sh "${WALKGRAPH_FUZZ_SECONDS:-20}"

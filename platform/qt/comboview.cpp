@@ -12,6 +12,9 @@ ComboView::ComboView(ComboBox& model, QWidget* parent) : QComboBox(parent), mode
   setObjectName(QString::fromStdString(model.FullName()));
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
+  // What is typed is the delay: completing "1" to the item "10" would make it
+  // another one.
+  setCompleter(nullptr);
   for (const std::string& item : model.Items()) addItem(QString::fromStdString(item));
   connect(this, &QComboBox::editTextChanged, this,
           [this](const QString& text) { this->model.SetText(text.toStdString()); });

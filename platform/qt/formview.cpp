@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "platform/optionbutton.h"
 #include "platform/qt/elementpainter.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/windowedsync.h"
@@ -16,14 +17,27 @@ FormView::FormView(Window& model, EventPass& events, const std::vector<Element*>
   setObjectName(QString::fromStdString(model.Name()));
   setAttribute(Qt::WA_OpaquePaintEvent);
   BuildChildren(model, this, made);
-  QWidget* previous = nullptr;
   for (const Element* element : focusOrder) {
-    QWidget* widget = made.value(element);
-    if (widget == nullptr) continue;
-    if (previous != nullptr) setTabOrder(previous, widget);
-    if (firstFocus == nullptr) firstFocus = widget;
-    previous = widget;
+    std::vector<const Element*> members{element};
+    if (element->Kind() == ElementKind::OptionButton && element->Parent() != nullptr) {
+      members.clear();
+      for (const Element* sibling : element->Parent()->Children())
+        if (sibling->Kind() == ElementKind::OptionButton) members.push_back(sibling);
+    }
+    auto& stop = stops.emplace_back();
+    for (const Element* member : members)
+      if (QWidget* widget = made.value(member)) stop.emplace_back(member, widget);
+    if (stop.empty()) stops.pop_back();
   }
+  // Qt's own chain in the same order, for whatever walks it besides Tab.
+  QWidget* previous = nullptr;
+  for (const auto& stop : stops) {
+    for (const auto& [element, widget] : stop) {
+      if (previous != nullptr) setTabOrder(previous, widget);
+      previous = widget;
+    }
+  }
+  if (!stops.empty()) firstFocus = stops.front().front().second;
   model.SetObserver(this);
   Sync();
 }
@@ -48,6 +62,45 @@ void FormView::paintEvent(QPaintEvent* event) {
 void FormView::closeEvent(QCloseEvent* event) {
   event->accept();
   events.End();
+}
+
+QWidget* FormView::Target(std::size_t stop) const {
+  const auto usable = [](QWidget* widget) { return widget->isEnabled() && widget->isVisible(); };
+  const auto& members = stops[stop];
+  if (members.size() == 1) return usable(members.front().second) ? members.front().second : nullptr;
+  // An option group is one stop, on its selected option.
+  for (const auto& [element, widget] : members) {
+    if (static_cast<const OptionButton*>(element)->Value() && usable(widget)) return widget;
+  }
+  return nullptr;
+}
+
+std::optional<std::size_t> FormView::StopOf(const QWidget* widget) const {
+  for (; widget != nullptr && widget != this; widget = widget->parentWidget()) {
+    for (std::size_t k = 0; k < stops.size(); ++k) {
+      for (const auto& member : stops[k])
+        if (member.second == widget) return k;
+    }
+  }
+  return std::nullopt;
+}
+
+// Qt's own chain would also stop at every option of the group and at the
+// top-level window around this one.
+bool FormView::focusNextPrevChild(bool next) {
+  const std::size_t n = stops.size();
+  if (n == 0) return false;
+  const std::optional<std::size_t> at = StopOf(focusWidget());
+  // From outside the order, Tab starts at its first stop and Shift+Tab at its last.
+  std::size_t k = at ? *at : (next ? n - 1 : 0);
+  for (std::size_t step = 0; step < n; ++step) {
+    k = next ? (k + 1) % n : (k + n - 1) % n;
+    if (QWidget* target = Target(k)) {
+      target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return true;
 }
 
 void FormView::showEvent(QShowEvent* event) {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/eventpass.h"
 #include "platform/qt/viewfactory.h"
@@ -14,7 +17,8 @@ namespace wg::qt {
 // windowless elements, and a widget for each windowed one.
 class FormView : public QWidget, public ElementObserver {
  public:
-  // `focusOrder` lists the windowed elements in keyboard focus order.
+  // `focusOrder` lists the windowed elements in keyboard focus order; an
+  // option button stands for the whole group of its container.
   FormView(Window& model, EventPass& events, const std::vector<Element*>& focusOrder);
   ~FormView() override;
   void ElementChanged(Element&) override { Sync(); }
@@ -26,14 +30,24 @@ class FormView : public QWidget, public ElementObserver {
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Tab and Shift+Tab go round the focus order and nothing else.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void Sync();
+  // The widget a stop gives the focus to now, or nullptr when it is skipped.
+  QWidget* Target(std::size_t stop) const;
+  // The stop that `widget` or one of its parents belongs to, if any.
+  std::optional<std::size_t> StopOf(const QWidget* widget) const;
+
   Window& model;
   EventPass& events;
   WindowlessTracker tracker;
   WidgetMap made;
   QWidget* firstFocus = nullptr;
+  // One entry per stop: its element's widget, or an option group's widgets
+  // with their elements.
+  std::vector<std::vector<std::pair<const Element*, QWidget*>>> stops;
 };
 
 }  // namespace wg::qt

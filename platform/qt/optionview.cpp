@@ -8,9 +8,17 @@ namespace wg::qt {
 
 OptionView::OptionView(OptionButton& model, QWidget* parent) : QRadioButton(parent), model(model) {
   setObjectName(QString::fromStdString(model.FullName()));
-  setAutoExclusive(false);
+  // One group per container, as Qt's radio buttons of one parent form: a click
+  // on the selected option keeps its mark, and the arrow keys move the choice
+  // to the neighbouring option and click it.
+  setAutoExclusive(true);
   SetBackground(*this, model.BackColor());
-  connect(this, &QRadioButton::clicked, this, [this] { this->model.Select(); });
+  connect(this, &QRadioButton::clicked, this, [this] {
+    this->model.Select();
+    // Choosing the option that is chosen already changes nothing in the
+    // model, so nothing else would bring the view back to it.
+    Sync();
+  });
   model.SetObserver(this);
   Sync();
 }

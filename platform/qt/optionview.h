@@ -7,7 +7,8 @@
 
 namespace wg::qt {
 
-// An option mark with its caption; the model keeps the group's one choice.
+// An option mark with its caption; the model keeps the group's one choice and
+// the view always shows it.
 class OptionView : public QRadioButton, public ElementObserver {
  public:
   OptionView(OptionButton& model, QWidget* parent);

@@ -98,7 +98,7 @@ TEST(CommandLine, UsageNamesTheProgramItsOptionsAndItsKeys) {
   const QString usage = CommandLine::Usage();
   EXPECT_TRUE(usage.startsWith("Usage: walkgraph [options]\n")) << usage.toStdString();
   for (const char* text : {"distance-time graphs", "-h, --help", "-v, --version", "--fullscreen", "-platform",
-                           "-display", "F11", "Esc", "PageDown", "Tab, Shift+Tab", "Space", "Arrow keys",
+                           "-display", "F11", "Esc", "PageDown", "Tab, Shift+Tab", "Space", "← →", "↑ ↓",
                            "Ctrl+C", "Ctrl+S", "Ctrl+P", "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y"}) {
     EXPECT_TRUE(usage.contains(QString::fromUtf8(text))) << text;
   }

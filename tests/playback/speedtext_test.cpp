@@ -90,7 +90,40 @@ TEST(SpeedText, NoLeadingNumberReadsZero) {
       {"+-5", 0},
       {"- 5", 0},
       {"   ", 0},
-      {"\xEF\xBC\x99", 0},  // a full-width nine is not a digit
+  });
+}
+
+// What a Japanese input method in full-width mode types reads as its ASCII
+// form, and then by the same rules; other full-width and look-alike
+// characters still end the number.
+TEST(SpeedText, FullWidthForms) {
+  ExpectAll({
+      {"５０", 50},
+      {"１０", 10},
+      {"０１２３４５６７８９", 123456789},
+      {"１0", 10},                 // mixed with ASCII digits
+      {"２．５", 2},                // full-width point, halves to even
+      {"３．５", 4},
+      {"．５", 0},
+      {"－５", -5},
+      {"＋８", 8},
+      {"　７", 7},                 // ideographic space skipped like a blank
+      {"　 \t　２０", 20},
+      {"２０ｍｓ", 20},
+      {"２　０", 2},                // a blank between digits ends the number
+      {"－－５", 0},
+      {"２１４７４８３６４８", kMax},
+      {"－２１４７４８３６４９", kMin},
+      {"１ｅ３", 1},                // the full-width letter is not an exponent
+      {"５、０", 5},                // nor is the ideographic comma a point
+      {"５。０", 5},
+      {"−５", 0},                  // U+2212, the mathematical minus, is no sign
+      {"ー５", 0},                  // nor the long vowel mark
+      {"①", 0},                    // other compatibility forms stay as they are
+      {"\xEF\xBC", 0},             // a cut sequence at the end
+      {"５\xEF\xBC", 5},
+      {"\xE3\x80", 0},
+      {std::string(1 << 20, '9') + "５", kMax},
   });
 }
 
