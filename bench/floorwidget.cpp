@@ -52,13 +52,13 @@ void PaintCircle(QPainter& p, const QRectF& box, const Shape& s) {
   p.setBrush(Qt::NoBrush);
 }
 
-void PaintTextBox(QPainter& p, const QRectF& box, const TextBox& t) {
+void PaintTextBox(QPainter& p, const QRectF& box, const TextBox& t, const QFont& font) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.fillRect(box, Qt::white);
   p.setPen(Qt::darkGray);
   p.drawRect(box.adjusted(0, 0, -1, -1));
   p.setPen(Qt::black);
-  p.setFont(qt::ToQFont(t.Font()));
+  p.setFont(font);
   const Qt::Alignment align = t.Align() == Alignment::Right    ? Qt::AlignRight
                               : t.Align() == Alignment::Center ? Qt::AlignHCenter
                                                                : Qt::AlignLeft;
@@ -120,6 +120,7 @@ FloorWidget::FloorWidget(Form1& form) : form(form) {
   for (Element* e : moving) {
     e->SetObserver(this);
     painted[e] = Measure(*e);
+    if (e->Kind() == ElementKind::TextBox) fonts[e] = qt::ToQFont(static_cast<const TextBox&>(*e).Font());
   }
 }
 
@@ -168,7 +169,7 @@ void FloorWidget::Flush() {
 
 void FloorWidget::DrawBackground() {
   const qreal ratio = devicePixelRatioF();
-  background = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  background = QImage(size() * ratio, QImage::Format_RGB32);
   background.setDevicePixelRatio(ratio);
   background.fill(Colour(form.BackColor()));
   QPainter p(&background);
@@ -179,8 +180,15 @@ void FloorWidget::paintEvent(QPaintEvent* event) {
   if (background.isNull() || background.devicePixelRatioF() != devicePixelRatioF()) DrawBackground();
   QPainter p(this);
   const qreal ratio = background.devicePixelRatioF();
+  // Qt's raster engine hands a copy of more than about 96 rows to its thread
+  // pool, and waking the threads costs more than copying a thin band: copy
+  // in strips that it does alone.
+  constexpr int Strip = 64;
   for (const QRect& r : event->region()) {
-    p.drawImage(QRectF(r), background, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    for (int y = r.top(); y <= r.bottom(); y += Strip) {
+      const QRectF strip(r.left(), y, r.width(), std::min(Strip, r.bottom() + 1 - y));
+      p.drawImage(strip, background, QRectF(strip.topLeft() * ratio, strip.size() * ratio));
+    }
   }
   for (const Element* e : moving) {
     if (!e->Visible() || !event->region().intersects(painted[e].box)) continue;
@@ -194,7 +202,7 @@ void FloorWidget::paintEvent(QPaintEvent* event) {
         PaintCircle(p, box, static_cast<const Shape&>(*e));
         break;
       case ElementKind::TextBox:
-        PaintTextBox(p, box, static_cast<const TextBox&>(*e));
+        PaintTextBox(p, box, static_cast<const TextBox&>(*e), fonts[e]);
         break;
       default:
         break;

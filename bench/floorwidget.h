@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QLineF>
 #include <QRect>
@@ -46,6 +47,7 @@ class FloorWidget : public QWidget, public ElementObserver {
   Form1& form;
   std::vector<Element*> moving;
   std::unordered_map<const Element*, Painted> painted;
+  std::unordered_map<const Element*, QFont> fonts;
   std::vector<Element*> changed;
   QImage background;
 };

@@ -127,16 +127,21 @@ std::string Format(const char* format, double value) {
 }
 
 // One line of the table. `limit` is the goal on `judged` (the ratio, unless
-// the goal is an absolute figure).
+// the goal is an absolute figure); a row without a limit is for reading only.
 void Row(const std::string& figure, const std::string& today, const std::string& measured,
-         const std::string& reference, double ratio, const std::string& goal, double judged, double limit) {
+         const std::string& reference, double ratio, const std::string& goal, double judged,
+         std::optional<double> limit) {
+  const char* verdict = !limit ? "—" : judged <= *limit ? "met" : "MISSED";
   std::printf("| %s | %s | %s | %s | %.3f | %s | %s |\n", figure.c_str(), today.c_str(), measured.c_str(),
-              reference.c_str(), ratio, goal.c_str(), judged <= limit ? "met" : "MISSED");
+              reference.c_str(), ratio, goal.c_str(), verdict);
 }
 
 void RatioRow(const std::string& figure, const std::string& today, const std::string& measured,
-              const std::string& reference, double ratio, double limit, const char* goalFormat = "≤ %.3g") {
-  Row(figure, today, measured, reference, ratio, Format(goalFormat, limit), ratio, limit);
+              const std::string& reference, double ratio, double limit) {
+  std::string goal = Format("≤ %.3f", limit);
+  while (goal.back() == '0') goal.pop_back();
+  if (goal.back() == '.') goal.pop_back();
+  Row(figure, today, measured, reference, ratio, goal, ratio, limit);
 }
 
 // Every run is P and Q with all six toggles; the walkgraph runs and the
@@ -167,7 +172,7 @@ void RunRows(const RunSeries& s, const std::string& where, const char* todayPerS
   const double use = MedianOf(s.walkgraph, [](const Figures& f) { return f.at("processor") / f.at("wall"); });
   const double wall = MedianOf(s.walkgraph, "wall");
   Row("processor use at 20 ms, " + where, todayUse, Format("%.3f s processor", use * wall),
-      Format("%.3f s wall", wall), use, Format("≤ %.3g", useLimit), use, useLimit);
+      Format("%.3f s wall", wall), use, Format("≤ %.3f", useLimit), use, useLimit);
   const double ideal20 = Steps * 20 / 1000.0;
   RatioRow("pacing at 20 ms, " + where, todayPacing20, Format("%.3f s", wall), Format("501 × 20 ms = %.3f s", ideal20),
            wall / ideal20, 1.007);
@@ -184,7 +189,7 @@ void StartUpRows(const StartUp& s, const std::string& where, const char* today) 
   RatioRow("start-up to first frame, " + where + " ÷ window with one Japanese label", today, Format("%.1f ms", ms),
            Format("label window %.1f ms", labelMs), ms / labelMs, 1.2);
   Row("start-up to first frame, " + where + " ÷ empty window", "—", Format("%.1f ms", ms),
-      Format("empty window %.1f ms", emptyMs), ms / emptyMs, "—", 0, 0);
+      Format("empty window %.1f ms", emptyMs), ms / emptyMs, "—", 0, std::nullopt);
 }
 
 void MemoryRows(const StartUp& s, const std::string& where, const char* today) {
@@ -194,7 +199,7 @@ void MemoryRows(const StartUp& s, const std::string& where, const char* today) {
   RatioRow("peak memory, " + where + " ÷ window with one Japanese label", today, Format("%.1f MiB", kib / 1024),
            Format("label window %.1f MiB", labelKiB / 1024), kib / labelKiB, 1.1);
   Row("peak memory, " + where + " ÷ empty window", "—", Format("%.1f MiB", kib / 1024),
-      Format("empty window %.1f MiB", emptyKiB / 1024), kib / emptyKiB, "—", 0, 0);
+      Format("empty window %.1f MiB", emptyKiB / 1024), kib / emptyKiB, "—", 0, std::nullopt);
 }
 
 int Rounds() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QEventLoop>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -24,10 +26,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Lets the window be mapped, placed and painted before anything is timed.
+// Lets the window be mapped, placed and painted before anything is timed,
+// asleep in the event loop rather than spinning in processEvents.
 void Settle(int ms = 300) {
-  const auto until = Clock::now() + std::chrono::milliseconds(ms);
-  while (Clock::now() < until) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 // One run of P and Q with every toggle at `delay` ms: its wall and processor
