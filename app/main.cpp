@@ -18,7 +18,9 @@ int main(int argc, char* argv[]) {
   // The desktop entry's id (set in packaging/), so that the desktop matches
   // the window with its entry and icon.
   QGuiApplication::setDesktopFileName(WALKGRAPH_DESKTOP_ID);
-  QApplication::setWindowIcon(QIcon::fromTheme("walkgraph", QIcon(":/icons/walkgraph-256.png")));
+  // The compiled-in icon, without a theme lookup, which costs start-up time;
+  // the desktop finds the installed icon through the desktop entry.
+  QApplication::setWindowIcon(QIcon(":/icons/walkgraph-256.png"));
   wg::qt::InstallFonts();
   wg::qt::WarnWithoutJapaneseFace();
 

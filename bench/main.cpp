@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // walkgraph-bench: the program's performance record. Run without arguments
-// it starts each part in a process of its own and prints one table, every
-// figure beside the reference measured in the same run. The parts' own
+// it starts each part in a process of its own and prints one markdown table,
+// every figure beside the reference measured in the same run. The parts' own
 // switches are for those child processes.
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -26,8 +27,10 @@ namespace {
 
 constexpr int Steps = 501;
 constexpr int StartUpRounds = 7;
+constexpr int ManySegments = 100'000;
 
 using Figures = std::map<std::string, double>;
+using Environment = std::map<std::string, std::string>;
 
 std::filesystem::path Here() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
@@ -40,10 +43,12 @@ Figures Parse(const std::string& output) {
   return figures;
 }
 
-Figures RunPart(const std::string& part, const std::map<std::string, std::string>& environment) {
-  const ChildProcess::Result result = ChildProcess::Run({(Here() / "walkgraph-bench").string(), part}, environment);
+Figures RunPart(const std::vector<std::string>& args, const Environment& environment) {
+  std::vector<std::string> argv{(Here() / "walkgraph-bench").string()};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const ChildProcess::Result result = ChildProcess::Run(argv, environment);
   if (!WIFEXITED(result.status) || WEXITSTATUS(result.status) != 0) {
-    std::fprintf(stderr, "walkgraph-bench: the part %s failed\n", part.c_str());
+    std::fprintf(stderr, "walkgraph-bench: the part %s failed\n", args.front().c_str());
     std::exit(1);
   }
   return Parse(result.output);
@@ -55,15 +60,32 @@ double Median(std::vector<double> values) {
   return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-struct StartUp {
-  double walkgraphMs = 0;
-  double emptyMs = 0;
-  double walkgraphKiB = 0;
-  double emptyKiB = 0;
-};
+// Runs each of `programs` `rounds` times, alternating, the first one
+// changing every round so that a machine getting busier or quieter weighs on
+// all alike. Gives each program's samples.
+std::vector<std::vector<Figures>> Alternate(const std::vector<std::function<Figures()>>& programs, int rounds) {
+  std::vector<std::vector<Figures>> samples(programs.size());
+  for (int round = 0; round < rounds; ++round) {
+    for (std::size_t turn = 0; turn < programs.size(); ++turn) {
+      const std::size_t which = (turn + static_cast<std::size_t>(round)) % programs.size();
+      samples[which].push_back(programs[which]());
+    }
+  }
+  return samples;
+}
+
+double MedianOf(const std::vector<Figures>& samples, const std::function<double(const Figures&)>& value) {
+  std::vector<double> values;
+  for (const Figures& f : samples) values.push_back(value(f));
+  return Median(values);
+}
+
+double MedianOf(const std::vector<Figures>& samples, const std::string& key) {
+  return MedianOf(samples, [&](const Figures& f) { return f.at(key); });
+}
 
 // Process start to first frame and peak memory of one program.
-std::pair<double, double> Launch(const std::string& program, const std::map<std::string, std::string>& environment) {
+Figures Launch(const std::string& program, const Environment& environment) {
   const ChildProcess::Result result = ChildProcess::Run({(Here() / program).string()}, environment);
   const long long painted = std::atoll(result.output.c_str());
   const long long started =
@@ -72,30 +94,21 @@ std::pair<double, double> Launch(const std::string& program, const std::map<std:
     std::fprintf(stderr, "walkgraph-bench: %s did not report its first frame\n", program.c_str());
     std::exit(1);
   }
-  return {static_cast<double>(painted - started) / 1e6, static_cast<double>(result.peakKiB)};
+  return {{"ms", static_cast<double>(painted - started) / 1e6}, {"KiB", static_cast<double>(result.peakKiB)}};
 }
 
-// Alternating, and changing which goes first every round, so that a
-// machine getting busier or quieter weighs on both alike. One unmeasured
-// start of each first fills the file cache.
-StartUp MeasureStartUp(const std::map<std::string, std::string>& environment) {
-  Launch("walkgraph-firstframe", environment);
-  Launch("walkgraph-emptywindow", environment);
-  std::vector<double> walkgraphMs, emptyMs, walkgraphKiB, emptyKiB;
-  for (int round = 0; round < StartUpRounds; ++round) {
-    for (int turn = 0; turn < 2; ++turn) {
-      if ((round + turn) % 2 == 0) {
-        const auto [ms, kib] = Launch("walkgraph-firstframe", environment);
-        walkgraphMs.push_back(ms);
-        walkgraphKiB.push_back(kib);
-      } else {
-        const auto [ms, kib] = Launch("walkgraph-emptywindow", environment);
-        emptyMs.push_back(ms);
-        emptyKiB.push_back(kib);
-      }
-    }
-  }
-  return {Median(walkgraphMs), Median(emptyMs), Median(walkgraphKiB), Median(emptyKiB)};
+struct StartUp {
+  std::vector<Figures> walkgraph, label, empty;
+};
+
+// One unmeasured start of each first fills the file cache.
+StartUp MeasureStartUp(const Environment& environment) {
+  const std::vector<std::string> programs{"walkgraph-firstframe", "walkgraph-labelwindow", "walkgraph-emptywindow"};
+  for (const std::string& program : programs) Launch(program, environment);
+  std::vector<std::function<Figures()>> launches;
+  for (const std::string& program : programs) launches.push_back([&, program] { return Launch(program, environment); });
+  auto samples = Alternate(launches, StartUpRounds);
+  return {samples[0], samples[1], samples[2]};
 }
 
 std::string CpuModel() {
@@ -107,85 +120,152 @@ std::string CpuModel() {
   return "unknown";
 }
 
-void Row(const std::string& figure, const std::string& measured, const std::string& reference, double ratio,
-         const std::string& goal, std::optional<double> limit) {
-  const char* verdict = !limit ? "—" : (ratio <= *limit ? "met" : "MISSED");
-  std::printf("| %s | %s | %s | %.3f | %s | %s |\n", figure.c_str(), measured.c_str(), reference.c_str(), ratio,
-              goal.c_str(), verdict);
-}
-
 std::string Format(const char* format, double value) {
-  char text[64];
+  char text[96];
   std::snprintf(text, sizeof text, format, value);
   return text;
 }
 
-void PacingRows(const Figures& f, const std::string& where) {
-  for (const int delay : {1, 5, 20, 50}) {
-    const std::string key = "pacing." + std::to_string(delay);
-    const double wall = f.at(key + ".wall");
-    const double ideal = Steps * delay / 1000.0;
-    const std::optional<double> limit =
-        delay >= 20 ? std::optional(1.01) : delay == 5 ? std::optional(1.05) : std::nullopt;
-    Row("run pacing, " + std::to_string(delay) + " ms, " + where, Format("%.3f s", wall),
-        "501 × " + std::to_string(delay) + " ms = " + Format("%.3f s", ideal), wall / ideal,
-        limit ? Format("≤ %.2f", *limit) : "as it is", limit);
-  }
-  for (const int delay : {1, 5, 20, 50}) {
-    const std::string key = "pacing." + std::to_string(delay);
-    const double processor = f.at(key + ".processor");
-    const double wall = f.at(key + ".wall");
-    const std::optional<double> limit = delay == 20 ? std::optional(0.03) : std::nullopt;
-    Row("processor use, " + std::to_string(delay) + " ms, " + where, Format("%.3f s processor", processor),
-        Format("%.3f s wall", wall), processor / wall, delay == 20 ? "≤ 0.03" : "—", limit);
-  }
+// One line of the table. `limit` is the goal on `judged` (the ratio, unless
+// the goal is an absolute figure); a row without a limit is for reading only.
+void Row(const std::string& figure, const std::string& today, const std::string& measured,
+         const std::string& reference, double ratio, const std::string& goal, double judged,
+         std::optional<double> limit) {
+  const char* verdict = !limit ? "—" : judged <= *limit ? "met" : "MISSED";
+  std::printf("| %s | %s | %s | %s | %.3f | %s | %s |\n", figure.c_str(), today.c_str(), measured.c_str(),
+              reference.c_str(), ratio, goal.c_str(), verdict);
 }
 
-// A figure with an absolute goal: the goal is its reference.
-void TimeRow(const std::string& figure, double seconds, double goalSeconds, const char* unit, double scale) {
-  Row(figure, Format("%.3f ", seconds * scale) + unit, "goal " + Format("%.0f ", goalSeconds * scale) + unit,
-      seconds / goalSeconds, "≤ 1", 1.0);
+void RatioRow(const std::string& figure, const std::string& today, const std::string& measured,
+              const std::string& reference, double ratio, double limit) {
+  std::string goal = Format("≤ %.3f", limit);
+  while (goal.back() == '0') goal.pop_back();
+  if (goal.back() == '.') goal.pop_back();
+  Row(figure, today, measured, reference, ratio, goal, ratio, limit);
 }
 
-void StartUpRows(const StartUp& s, const std::string& where) {
-  Row("start-up to first frame, " + where, Format("%.1f ms", s.walkgraphMs), Format("empty window %.1f ms", s.emptyMs),
-      s.walkgraphMs / s.emptyMs, "≤ 1.2", 1.2);
-  Row("peak memory, " + where, Format("%.1f MiB", s.walkgraphKiB / 1024), Format("empty window %.1f MiB", s.emptyKiB / 1024),
-      s.walkgraphKiB / s.emptyKiB, "≤ 1.2", 1.2);
+// Every run is P and Q with all six toggles; the walkgraph runs and the
+// floor's alternate.
+struct RunSeries {
+  std::vector<Figures> walkgraph, floor, fullScreen, fast;
+};
+
+RunSeries MeasureRuns(const Environment& environment, bool withFullScreen, int rounds) {
+  std::vector<std::function<Figures()>> programs{
+      [&] { return RunPart({"--run", "20"}, environment); },
+      [&] { return RunPart({"--floor", "20"}, environment); },
+      [&] { return RunPart({"--run", "5"}, environment); },
+  };
+  if (withFullScreen) programs.push_back([&] { return RunPart({"--run", "20", "--full-screen"}, environment); });
+  auto samples = Alternate(programs, rounds);
+  RunSeries series{samples[0], samples[1], {}, samples[2]};
+  if (withFullScreen) series.fullScreen = samples[3];
+  return series;
+}
+
+void RunRows(const RunSeries& s, const std::string& where, const char* todayPerStep, const char* todayUse,
+             double useLimit, const char* todayPacing20, const char* todayPacing5) {
+  const double perStep = MedianOf(s.walkgraph, "processor") / Steps * 1e3;
+  const double floorPerStep = MedianOf(s.floor, "processor") / Steps * 1e3;
+  RatioRow("processor per step, 20 ms, all toggles, layout size, " + where + " ÷ floor", todayPerStep,
+           Format("%.3f ms", perStep), Format("floor %.3f ms", floorPerStep), perStep / floorPerStep, 1.3);
+  const double use = MedianOf(s.walkgraph, [](const Figures& f) { return f.at("processor") / f.at("wall"); });
+  const double wall = MedianOf(s.walkgraph, "wall");
+  Row("processor use at 20 ms, " + where, todayUse, Format("%.3f s processor", use * wall),
+      Format("%.3f s wall", wall), use, Format("≤ %.3f", useLimit), use, useLimit);
+  const double ideal20 = Steps * 20 / 1000.0;
+  RatioRow("pacing at 20 ms, " + where, todayPacing20, Format("%.3f s", wall), Format("501 × 20 ms = %.3f s", ideal20),
+           wall / ideal20, 1.007);
+  const double fastWall = MedianOf(s.fast, "wall");
+  const double ideal5 = Steps * 5 / 1000.0;
+  RatioRow("pacing at 5 ms, " + where, todayPacing5, Format("%.3f s", fastWall), Format("501 × 5 ms = %.3f s", ideal5),
+           fastWall / ideal5, 1.02);
+}
+
+void StartUpRows(const StartUp& s, const std::string& where, const char* today) {
+  const double ms = MedianOf(s.walkgraph, "ms");
+  const double labelMs = MedianOf(s.label, "ms");
+  const double emptyMs = MedianOf(s.empty, "ms");
+  RatioRow("start-up to first frame, " + where + " ÷ window with one Japanese label", today, Format("%.1f ms", ms),
+           Format("label window %.1f ms", labelMs), ms / labelMs, 1.2);
+  Row("start-up to first frame, " + where + " ÷ empty window", "—", Format("%.1f ms", ms),
+      Format("empty window %.1f ms", emptyMs), ms / emptyMs, "—", 0, std::nullopt);
+}
+
+void MemoryRows(const StartUp& s, const std::string& where, const char* today) {
+  const double kib = MedianOf(s.walkgraph, "KiB");
+  const double labelKiB = MedianOf(s.label, "KiB");
+  const double emptyKiB = MedianOf(s.empty, "KiB");
+  RatioRow("peak memory, " + where + " ÷ window with one Japanese label", today, Format("%.1f MiB", kib / 1024),
+           Format("label window %.1f MiB", labelKiB / 1024), kib / labelKiB, 1.1);
+  Row("peak memory, " + where + " ÷ empty window", "—", Format("%.1f MiB", kib / 1024),
+      Format("empty window %.1f MiB", emptyKiB / 1024), kib / emptyKiB, "—", 0, std::nullopt);
+}
+
+int Rounds() {
+  const char* text = std::getenv("WALKGRAPH_BENCH_ROUNDS");
+  const int rounds = text != nullptr ? std::atoi(text) : 3;
+  return std::max(rounds, 1);
 }
 
 int Launcher() {
   const char* display = std::getenv("DISPLAY");
   const bool onDisplay = display != nullptr && *display != '\0';
-  const std::map<std::string, std::string> offscreen{{"QT_QPA_PLATFORM", "offscreen"}, {"QT_SCALE_FACTOR", ""}};
-  const std::map<std::string, std::string> screen{{"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", ""}};
-  const std::string screenName = onDisplay ? std::string("display ") + display : "";
+  const Environment offscreen{{"QT_QPA_PLATFORM", "offscreen"}, {"QT_SCALE_FACTOR", ""}};
+  const Environment screen{{"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", ""}};
+  const std::string x = onDisplay ? std::string("X display ") + display : "";
+  const int rounds = Rounds();
 
-  std::fprintf(stderr, "walkgraph-bench: step, repaint and speed 0 loops…\n");
-  const Figures micro = RunPart("--micro", offscreen);
-  std::map<std::string, std::string> doubled = offscreen;
+  std::fprintf(stderr, "walkgraph-bench: whole-window repaints…\n");
+  const Figures paint1 = RunPart({"--paint"}, offscreen);
+  Environment doubled = offscreen;
   doubled["QT_SCALE_FACTOR"] = "2";
-  const Figures paint2 = RunPart("--paint", doubled);
+  const Figures paint2 = RunPart({"--paint"}, doubled);
   std::fprintf(stderr, "walkgraph-bench: start-up and memory…\n");
   const StartUp startOffscreen = MeasureStartUp(offscreen);
   const StartUp startScreen = onDisplay ? MeasureStartUp(screen) : StartUp{};
-  std::fprintf(stderr, "walkgraph-bench: runs at 1, 5, 20 and 50 ms (about 40 s each window)…\n");
-  const Figures pacingOffscreen = RunPart("--pacing", offscreen);
-  const Figures pacingScreen = onDisplay ? RunPart("--pacing", screen) : Figures{};
+  std::fprintf(stderr, "walkgraph-bench: rescales of the drawing…\n");
+  const auto rescales = Alternate({[&] { return RunPart({"--rescale", "1"}, offscreen); },
+                                   [&] { return RunPart({"--rescale", std::to_string(ManySegments)}, offscreen); }},
+                                  rounds);
+  std::fprintf(stderr, "walkgraph-bench: %d rounds of runs offscreen (about %d s)…\n", rounds, rounds * 23);
+  const RunSeries runsOffscreen = MeasureRuns(offscreen, false, rounds);
+  RunSeries runsScreen;
+  if (onDisplay) {
+    std::fprintf(stderr, "walkgraph-bench: %d rounds of runs on the X display (about %d s)…\n", rounds, rounds * 34);
+    runsScreen = MeasureRuns(screen, true, rounds);
+  }
 
-  std::printf("Machine: %u cores, %s; Qt %s\n\n", std::thread::hardware_concurrency(), CpuModel().c_str(), qVersion());
-  std::printf("| figure | measured | reference | ratio | goal | |\n");
-  std::printf("|---|---|---|---|---|---|\n");
-  PacingRows(pacingOffscreen, "offscreen");
-  if (onDisplay) PacingRows(pacingScreen, screenName);
-  TimeRow("one step, views attached", micro.at("bench.StepWithViews"), 5e-6, "µs", 1e6);
-  TimeRow("one step, model only", micro.at("bench.StepWithoutViews"), 5e-6, "µs", 1e6);
-  TimeRow("whole-window repaint, ratio 1", micro.at("bench.Paint"), 1e-3, "ms", 1e3);
-  TimeRow("whole-window repaint, ratio 2", paint2.at("bench.Paint"), 3e-3, "ms", 1e3);
-  TimeRow("run at speed 0 with its final paint", micro.at("bench.SpeedZero"), 2e-3, "ms", 1e3);
-  StartUpRows(startOffscreen, "offscreen");
-  if (onDisplay) StartUpRows(startScreen, screenName);
-  if (!onDisplay) std::printf("\nNo display (DISPLAY unset): the rows on a display were left out.\n");
+  std::printf("Machine: %u cores, %s; Qt %s; medians of %d alternating rounds (start-up: %d)\n\n",
+              std::thread::hardware_concurrency(), CpuModel().c_str(), qVersion(), rounds, StartUpRounds);
+  std::printf("| figure | today | measured now | reference, same run | ratio | goal | |\n");
+  std::printf("|---|---|---|---|---|---|---|\n");
+  RunRows(runsOffscreen, "offscreen", "2.7", "0.065", 0.035, "1.011", "1.03");
+  if (onDisplay) {
+    RunRows(runsScreen, x, "2.2", "0.085", 0.045, "1.011", "1.03");
+    const double full = MedianOf(runsScreen.fullScreen, "processor");
+    const double own = MedianOf(runsScreen.walkgraph, "processor");
+    const Figures& size = runsScreen.fullScreen.front();
+    RatioRow(Format("processor use full screen %.0f", size.at("width")) + Format(" × %.0f ÷ at layout size, ", size.at("height")) + x,
+             "3.9", Format("%.3f s processor", full), Format("layout size %.3f s", own), full / own, 2.0);
+  }
+  const double floor1 = paint1.at("bench.FloorPaint") * 1e3;
+  const double paint1Ms = paint1.at("bench.Paint") * 1e3;
+  Row("whole-window repaint, ratio 1", "1.4 ms", Format("%.3f ms", paint1Ms), Format("floor %.3f ms", floor1),
+      paint1Ms / floor1, "≤ 1 ms", paint1Ms, 1.0);
+  const double floor2 = paint2.at("bench.FloorPaint") * 1e3;
+  const double paint2Ms = paint2.at("bench.Paint") * 1e3;
+  Row("whole-window repaint, ratio 2", "4.6 ms", Format("%.3f ms", paint2Ms), Format("floor %.3f ms", floor2),
+      paint2Ms / floor2, "≤ 3 ms", paint2Ms, 3.0);
+  StartUpRows(startOffscreen, "offscreen", "1.75");
+  if (onDisplay) StartUpRows(startScreen, x, "1.52");
+  MemoryRows(startOffscreen, "offscreen", "1.25");
+  if (onDisplay) MemoryRows(startScreen, x, "—");
+  const double many = MedianOf(rescales[1], "rescale") * 1e3;
+  const double one = MedianOf(rescales[0], "rescale") * 1e3;
+  RatioRow("rescale after 100,000 pen segments ÷ after one, offscreen", "~14", Format("%.2f ms processor", many),
+           Format("after one %.2f ms", one), many / one, 1.5);
+  if (!onDisplay) std::printf("\nNo display (DISPLAY unset): the rows on an X display were left out.\n");
   return 0;
 }
 
@@ -193,12 +273,19 @@ int Launcher() {
 }  // namespace wg::bench
 
 int main(int argc, char* argv[]) {
-  if (argc == 2 && std::strcmp(argv[1], "--pacing") == 0) return wg::bench::PacingPart(argc, argv);
-  if (argc == 2 && std::strcmp(argv[1], "--micro") == 0) return wg::bench::MicroPart(argc, argv, false);
-  if (argc == 2 && std::strcmp(argv[1], "--paint") == 0) return wg::bench::MicroPart(argc, argv, true);
+  using namespace wg::bench;
+  const auto is = [&](int i, const char* flag) { return argc > i && std::strcmp(argv[i], flag) == 0; };
+  // The parts make their own application object, which must not see the
+  // part's switches.
+  int qtArgc = 1;
+  if (argc == 3 && is(1, "--run")) return RunPart(qtArgc, argv, std::atoi(argv[2]), false);
+  if (argc == 4 && is(1, "--run") && is(3, "--full-screen")) return RunPart(qtArgc, argv, std::atoi(argv[2]), true);
+  if (argc == 3 && is(1, "--floor")) return FloorPart(qtArgc, argv, std::atoi(argv[2]));
+  if (argc == 3 && is(1, "--rescale")) return RescalePart(qtArgc, argv, std::atoi(argv[2]));
+  if (argc == 2 && is(1, "--paint")) return PaintPart(qtArgc, argv);
   if (argc != 1) {
     std::fprintf(stderr, "usage: walkgraph-bench\n");
     return 2;
   }
-  return wg::bench::Launcher();
+  return Launcher();
 }

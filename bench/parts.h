@@ -13,12 +13,15 @@ void CheckEveryToggle(Form1& form);
 // Each part runs in a process of its own, on the Qt platform and scale that
 // the environment gives it, and prints "key value" lines for the launcher.
 
-// Automatic runs of P and Q at delays 1, 5, 20 and 50 ms on the shown window:
-// wall time and processor time of each run.
-int PacingPart(int argc, char* argv[]);
-// Google Benchmark loops: one step with and without views, a run at speed 0
-// with its final paint, and the whole window painted. `paintOnly` runs just
-// the painting, for a second process at another pixel ratio.
-int MicroPart(int argc, char* argv[], bool paintOnly);
+// One automatic run of P and Q at `delay` ms on walkgraph's window, at the
+// layout's size or full screen: wall time, processor time, window size.
+int RunPart(int argc, char* argv[], int delay, bool fullScreen);
+// The same run shown by the floor widget instead of walkgraph's views.
+int FloorPart(int argc, char* argv[], int delay);
+// `segments` pen moves on the canvas, then the window's scale changed back
+// and forth: the median processor time of one change.
+int RescalePart(int argc, char* argv[], int segments);
+// The whole window painted after a run, median of Google Benchmark loops.
+int PaintPart(int argc, char* argv[]);
 
 }  // namespace wg::bench

@@ -7,8 +7,9 @@
 
 namespace wg::bench {
 
-// Prints each benchmark's mean real time per iteration as a "key value"
-// line for the launcher, instead of Google Benchmark's own console table.
+// Prints each benchmark's median real time per iteration over its
+// repetitions as a "key value" line for the launcher, instead of Google
+// Benchmark's own console table.
 class ResultCollector : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context&) override { return true; }
@@ -18,8 +19,8 @@ class ResultCollector : public benchmark::BenchmarkReporter {
         std::fprintf(stderr, "walkgraph-bench: %s: %s\n", run.benchmark_name().c_str(), run.error_message.c_str());
         continue;
       }
-      // Manual time, where a benchmark uses it, is reported as the real time.
-      const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+      if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "median") continue;
+      const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       std::printf("bench.%s %.9f\n", run.run_name.function_name.c_str(), seconds);
     }
   }

@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   wg::bench::FirstFrameProbe probe;
   QApplication::setApplicationName("walkgraph");
   QGuiApplication::setDesktopFileName("walkgraph");
-  QApplication::setWindowIcon(QIcon::fromTheme("walkgraph", QIcon(":/icons/walkgraph-256.png")));
+  QApplication::setWindowIcon(QIcon(":/icons/walkgraph-256.png"));
   wg::qt::InstallFonts();
 
   wg::Program program;

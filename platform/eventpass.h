@@ -12,6 +12,9 @@ class TickCounter {
  public:
   virtual ~TickCounter() = default;
   virtual Tick Now() const = 0;
+  // How long until the tick `deadline` begins, finer than a tick where the
+  // clock can tell; zero or less once it has begun.
+  virtual std::int64_t NanosecondsUntil(Tick deadline) const { return (deadline - Now()) * 1'000'000; }
 };
 
 // How behaviour code lets the window handle its input from inside a

@@ -14,6 +14,10 @@ class SteadyTicks : public TickCounter {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
   }
+  std::int64_t NanosecondsUntil(Tick deadline) const override {
+    using namespace std::chrono;
+    return (milliseconds(deadline) - duration_cast<nanoseconds>(steady_clock::now().time_since_epoch())).count();
+  }
 };
 
 }  // namespace wg

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the benchmarks in Release in build-bench/
-# and prints the performance table of one run. Without a display the run
-# goes on a virtual one (Xvfb), so that the rows on a real X window are there
-# too; the offscreen rows are measured either way.
+# and prints the performance table of one run as markdown on stdout (progress
+# on stderr). The rows on an X display run on a virtual screen of
+# 1920 × 1080 with a window manager (for full screen), started here on a free
+# display number that Xvfb picks itself; the offscreen rows need neither.
+# WALKGRAPH_BENCH_ROUNDS sets the alternating rounds of runs (3).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,9 +14,39 @@ command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 if [ ! -f build-bench/CMakeCache.txt ]; then
   cmake -S . -B build-bench "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DWALKGRAPH_TESTS=OFF -DWALKGRAPH_BENCH=ON >/dev/null
 fi
-cmake --build build-bench -j "$(nproc)" --target walkgraph-bench walkgraph-firstframe walkgraph-emptywindow >&2
+jobs=$(nproc)
+[ "$jobs" -gt 6 ] && jobs=6
+cmake --build build-bench -j "$jobs" \
+  --target walkgraph-bench walkgraph-firstframe walkgraph-emptywindow walkgraph-labelwindow >&2
 bench=build-bench/bench/walkgraph-bench
-if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null 2>&1; then
-  exec xvfb-run -a -s "-screen 0 1280x800x24" "$bench"
+
+tmp=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+if command -v Xvfb >/dev/null 2>&1 && command -v openbox >/dev/null 2>&1; then
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+  if [ -s "$tmp/display" ]; then
+    export DISPLAY=":$(head -n1 "$tmp/display")"
+    openbox >"$tmp/openbox.log" 2>&1 &
+    pids+=($!)
+    # The window manager owns the screen before any window is mapped.
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+      sleep 0.05
+    done
+  else
+    echo "bench.sh: Xvfb did not start; the rows on an X display are left out" >&2
+    unset DISPLAY
+  fi
+else
+  echo "bench.sh: Xvfb or openbox is missing; the rows on an X display are left out" >&2
+  unset DISPLAY
 fi
-exec "$bench"
+"$bench"

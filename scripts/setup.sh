@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev
   fonts-mona fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-apps imagemagick
+  xvfb openbox x11-utils xdotool x11-apps imagemagick
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian
 )

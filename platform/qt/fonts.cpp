@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,14 @@ TextSize Measure(const std::string& text, const FontSpec& font) {
   return {static_cast<float>(metrics.horizontalAdvance(QString::fromStdString(text))), font.Px};
 }
 
+// The first face of the layout's list that is installed. Asked for by its
+// own name, a font is found at once instead of after a failed lookup of the
+// layout's face and a walk down the substitution list.
+QString& InstalledFace() {
+  static QString face = QString::fromUtf8(LayoutFace);
+  return face;
+}
+
 }  // namespace
 
 void InstallFonts() {
@@ -26,11 +35,17 @@ void InstallFonts() {
     substitutes << QString::fromUtf8(face);
   }
   QFont::insertSubstitutions(QString::fromUtf8(LayoutFace), substitutes);
+  for (const QString& face : QStringList(QString::fromUtf8(LayoutFace)) + substitutes) {
+    if (QFontDatabase::hasFamily(face)) {
+      InstalledFace() = face;
+      break;
+    }
+  }
   SetTextMeasure(&Measure);
 }
 
 QFont ToQFont(const FontSpec& wanted) {
-  QFont font(QString::fromUtf8(LayoutFace));
+  QFont font(InstalledFace());
   font.setPixelSize(static_cast<int>(wanted.Px + 0.5f));
   font.setBold(wanted.Bold);
   font.setStyleStrategy(QFont::PreferAntialias);

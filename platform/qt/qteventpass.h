@@ -9,7 +9,9 @@
 namespace wg::qt {
 
 // The event pass on Qt's own event loop. A pass sleeps in the toolkit's
-// event wait; a precise single-shot timer armed for the deadline wakes it.
+// event wait; a precise single-shot timer armed for the whole milliseconds
+// before the deadline wakes it, and the sub-millisecond rest is slept on the
+// monotonic clock, so that a pass ends on its deadline and never spins.
 class QtEventPass : public EventPass {
  public:
   explicit QtEventPass(const TickCounter& ticks);
