@@ -29,7 +29,7 @@ Program::Program()
       view(StartedUp(form), events, form.FocusOrder()),
       window(view, events, qt::ToQColor(form.BackColor())),
       keys(window, view, CanvasOf(view, form.gamen), events) {
-  NameForScreenReaders(form, view);
+  NameForScreenReaders(form, view, window);
   // Presentation clickers send PageDown: it goes on from a manual stop.
   qt::BindKey(window, QKeySequence(Qt::Key_PageDown), form.Command6);
 }

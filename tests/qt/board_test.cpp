@@ -133,6 +133,31 @@ TEST_F(Board, AtRatioTwoThePictureIsSharp) {
   EXPECT_GT(test::SplitBlocks(picture, QRect(2 * 930, 2 * 10, 2 * 76, 2 * 28)), 40) << "the caption of 終了";
 }
 
+// Maximised or full screen, the picture is still the layout's, and sharp:
+// the drawing shown at the window's scale comes from its master.
+TEST_F(Board, AScaledWindowGivesTheSamePicture) {
+  DrawSharpnessStrokes();
+  const QImage unscaled = qt::BoardImage(p.view, 1);
+  for (const QSize window : {QSize(1536, 1031), QSize(1920, 1080), QSize(2048, 1374)}) {
+    p.window.resize(window);
+    QApplication::processEvents();
+    ASSERT_NE(p.window.Scale(), 1);
+    const QImage sharp = qt::BoardImage(p.view, qt::PictureRatio).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(sharp.size(), QSize(2048, 1374));
+    test::ExpectSharpStrokes(sharp);
+    const QImage plain = qt::BoardImage(p.view, 1);
+    // Only the drawing may differ, resampled from the master.
+    int outside = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+      for (int x = 0; x < plain.width(); ++x) {
+        const bool drawing = QRect(282 + 95, 98 + 295, 110, 100).contains(x, y);
+        outside += !drawing && plain.pixel(x, y) != unscaled.pixel(x, y) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(outside, 0) << window.width();
+  }
+}
+
 // The text of a PDF, or an empty string where pdftotext is missing.
 QString PdfText(const QString& path) {
   if (QStandardPaths::findExecutable("pdftotext").isEmpty()) return {};
