@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -159,6 +160,42 @@ TEST_F(DuringARun, EndingWithADialogOpen) {
     EXPECT_TRUE(s.p.events.Ending());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(s.p.window.isVisible());
+  }
+}
+
+// Qt's save dialog: a name typed without an ending takes the ending of the
+// type chosen in the dialog; a name with one keeps it.
+TEST_F(DuringARun, TheSaveDialogAddsTheChosenTypesEnding) {
+  QTemporaryDir folder;
+  const struct {
+    const char* typed;
+    bool pdfChosen;
+    const char* expected;
+  } rows[] = {
+      {"board", false, "board.png"},
+      {"board", true, "board.pdf"},
+      {"board.png", true, "board.png"},
+      {"board.pdf", false, "board.pdf"},
+  };
+  for (const auto& row : rows) {
+    QTimer::singleShot(50, [&] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(types, nullptr);
+      ASSERT_NE(name, nullptr);
+      ASSERT_EQ(types->count(), 2);
+      types->setCurrentIndex(row.pdfChosen ? 1 : 0);
+      // As a click on the list gives them.
+      emit types->activated(types->currentIndex());
+      emit types->textActivated(types->currentText());
+      name->setText(row.typed);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    qt::QtBoardDialogs dialogs;
+    const QString chosen = dialogs.SaveFileName(nullptr, folder.filePath("walkgraph-2024-03-05-0907.png"));
+    EXPECT_EQ(chosen.toStdString(), folder.filePath(row.expected).toStdString()) << row.typed << (row.pdfChosen ? " as PDF" : " as PNG");
   }
 }
 
