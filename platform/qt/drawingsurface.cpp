@@ -73,7 +73,7 @@ void DrawingSurface::Resample() {
 void DrawingSurface::Allocate() {
   const qreal masterRatio = MasterRatioFor(finestShown);
   master = Filled(Pixels(size, masterRatio), masterRatio, background);
-  Resample();
+  shown = Same(ratio, masterRatio) ? QImage() : Filled(Pixels(size, ratio), ratio, background);
 }
 
 void DrawingSurface::Wipe(QColor color) {
