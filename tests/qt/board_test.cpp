@@ -289,8 +289,10 @@ TEST_F(Board, AnUnwritableFolderGivesAMessageAndNoFile) {
       {"a folder that is not there", folder.filePath("missing/board.png")},
       {"a file where the folder should be", folder.filePath("plain/board.pdf")},
   };
-  // The superuser writes into a read-only folder all the same.
+  // The superuser writes into a read-only folder all the same, but not into
+  // the kernel's own.
   if (geteuid() != 0) rows.push_back({"a read-only folder", folder.filePath("locked/board.png")});
+  if (QFileInfo("/proc/self").exists()) rows.push_back({"a folder of the system's", "/proc/walkgraph-board.png"});
   Drag({100, 300}, {160, 300});
   const QImage before = p.window.grab().toImage();
   for (const Row& row : rows) {
@@ -301,7 +303,8 @@ TEST_F(Board, AnUnwritableFolderGivesAMessageAndNoFile) {
     EXPECT_TRUE(dialogs.failures[0].contains(row.name)) << dialogs.failures[0].toStdString();
     EXPECT_GT(dialogs.failures[0].size(), row.name.size() + 20) << "no reason in " << dialogs.failures[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(row.name)) << row.what;
-    EXPECT_EQ(QDir(QFileInfo(row.name).path()).entryList(QDir::Files).size(), 0) << row.what;
+    const QStringList left = QDir(QFileInfo(row.name).path()).entryList({QFileInfo(row.name).completeBaseName() + "*"});
+    EXPECT_TRUE(left.isEmpty()) << row.what << ": " << left.join(' ').toStdString();
   }
   EXPECT_EQ(p.window.grab().toImage(), before);
   EXPECT_EQ(OnScreen(130, 300), 0xFF0000u);
