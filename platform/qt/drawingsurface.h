@@ -14,10 +14,10 @@ class QPainter;
 namespace wg::qt {
 
 // The canvas's drawing: free-hand strokes beneath every element. It is kept
-// twice at most: as a master at the finest resolution it has been shown at
-// (at least two device pixels per canvas pixel, so that a picture of the
-// board at ratio 2 is sharp; never finer than a screen can show), and at the
-// resolution where it is shown now when that differs. Every segment is drawn
+// twice at most: as a master at the finest resolution it has been shown at,
+// but never finer than a screen can show and never coarser than two device
+// pixels per canvas pixel (so that a picture of the board at ratio 2 is
+// sharp), and at the resolution where it is shown now when that differs. Every segment is drawn
 // into both; a change of scale resamples the master. Nothing is allocated
 // before the first stroke, and memory and rescaling cost the same however
 // long the lesson has been.
