@@ -7,7 +7,8 @@
 namespace wg {
 
 // Gives the controls that show no caption of their own the names of the
-// labels beside them, so that a screen reader can tell them apart.
-void NameForScreenReaders(const Form1& form, const qt::FormView& view);
+// labels beside them, so that a screen reader can tell them apart, and the
+// window and the canvas descriptions that name their keys.
+void NameForScreenReaders(const Form1& form, const qt::FormView& view, QWidget& window);
 
 }  // namespace wg

@@ -3,6 +3,7 @@
 
 #include "app/accessiblenames.h"
 #include "app/behaviour.h"
+#include "platform/qt/canvasview.h"
 #include "platform/qt/elementpainter.h"
 #include "platform/qt/keybinding.h"
 
@@ -16,14 +17,19 @@ Form1& StartedUp(Form1& form) {
   return form;
 }
 
+qt::CanvasClient& CanvasOf(const qt::FormView& view, const Canvas& canvas) {
+  return *static_cast<qt::CanvasView*>(view.WidgetOf(canvas))->Client();
+}
+
 }  // namespace
 
 Program::Program()
     : events(ticks),
       form(events, ticks),
       view(StartedUp(form), events, form.FocusOrder()),
-      window(view, events, qt::ToQColor(form.BackColor())) {
-  NameForScreenReaders(form, view);
+      window(view, events, qt::ToQColor(form.BackColor())),
+      keys(window, view, CanvasOf(view, form.gamen), events) {
+  NameForScreenReaders(form, view, window);
   // Presentation clickers send PageDown: it goes on from a manual stop.
   qt::BindKey(window, QKeySequence(Qt::Key_PageDown), form.Command6);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/qt/boardkeys.h"
 #include "platform/qt/formview.h"
 #include "platform/qt/qteventpass.h"
 #include "platform/qt/scaledwindow.h"
@@ -10,8 +11,9 @@
 namespace wg {
 
 // The program as it starts: the window with its behaviour, started up; its
-// view inside the top-level window that scales it; the presenter key and the
-// names a screen reader gives the controls. Needs the application object and
+// view inside the top-level window that scales it; the presenter key, the
+// keys that keep the board and take back the pen, and the names a screen
+// reader gives the controls. Needs the application object and
 // the fonts installed; shows nothing until `window` is shown.
 struct Program {
   Program();
@@ -21,6 +23,7 @@ struct Program {
   Form1 form;
   qt::FormView view;
   qt::ScaledWindow window;
+  qt::BoardKeys keys;
 };
 
 }  // namespace wg

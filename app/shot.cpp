@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// walkgraph-shot OUT.png [initial|graph]: renders the window offscreen in the
-// given state, at the layout's size, and writes it as a PNG.
+// walkgraph-shot OUT.png|OUT.pdf [initial|graph]: paints the board offscreen
+// in the given state, as Ctrl+S does: a PNG at the layout's size, or a PDF
+// page of vectors.
 #include <QApplication>
 #include <QImage>
 #include <cstdio>
 #include <cstring>
 
 #include "app/program.h"
+#include "platform/qt/boardfile.h"
+#include "platform/qt/boardpicture.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/japaneseface.h"
 
 int main(int argc, char* argv[]) {
   const char* state = argc > 2 ? argv[2] : "initial";
   if (argc < 2 || argc > 3 || (std::strcmp(state, "initial") != 0 && std::strcmp(state, "graph") != 0)) {
-    std::fprintf(stderr, "usage: walkgraph-shot OUT.png [initial|graph]\n");
+    std::fprintf(stderr, "usage: walkgraph-shot OUT.png|OUT.pdf [initial|graph]\n");
     return 2;
   }
   // The same picture whatever display the command is run on.
@@ -27,8 +30,15 @@ int main(int argc, char* argv[]) {
   if (std::strcmp(state, "graph") == 0) program.form.Command7.Click();
   program.window.show();
   QApplication::processEvents();
-  if (!program.view.grab().toImage().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
-    std::fprintf(stderr, "walkgraph-shot: cannot write %s\n", argv[1]);
+  const QString out = QString::fromLocal8Bit(argv[1]);
+  QString reason;
+  if (out.endsWith(".pdf", Qt::CaseInsensitive)) {
+    reason = wg::qt::SaveBoard(program.view, out);
+  } else if (!wg::qt::BoardImage(program.view, 1).save(out, "PNG")) {
+    reason = "cannot write it";
+  }
+  if (!reason.isEmpty()) {
+    std::fprintf(stderr, "walkgraph-shot: %s: %s\n", argv[1], reason.toLocal8Bit().constData());
     return 1;
   }
   return 0;

@@ -17,7 +17,9 @@ fi
 jobs=$(nproc)
 [ "$jobs" -gt 6 ] && jobs=6
 cmake --build build-bench -j "$jobs" \
-  --target walkgraph-bench walkgraph-firstframe walkgraph-emptywindow walkgraph-labelwindow >&2
+  --target walkgraph-bench walkgraph-firstframe walkgraph-emptywindow walkgraph-labelwindow walkgraph-drawing-bench >&2
+build-bench/bench/walkgraph-drawing-bench
+echo
 bench=build-bench/bench/walkgraph-bench
 
 tmp=$(mktemp -d)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/canvasview.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 
 #include "platform/qt/elementpainter.h"
 #include "platform/qt/fonts.h"
@@ -21,6 +24,18 @@ MouseButton ToButton(Qt::MouseButton button) {
     default:
       return MouseButton::Middle;
   }
+}
+
+// The finest the canvas could be shown at: filling the densest screen.
+qreal FinestRatio(QSize canvas) {
+  qreal finest = 1;
+  if (canvas.isEmpty()) return finest;
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    const QSizeF area = screen->size();
+    const qreal fill = std::min(area.width() / canvas.width(), area.height() / canvas.height());
+    finest = std::max(finest, screen->devicePixelRatio() * fill);
+  }
+  return finest;
 }
 
 }  // namespace
@@ -42,6 +57,7 @@ CanvasClient::~CanvasClient() {
 // The layer follows the widget's size and pixel ratio, keeping what was drawn.
 void CanvasClient::FitLayer() {
   surface.SetBackground(ToQColor(model.BackColor()));
+  surface.SetFinestRatio(FinestRatio(size()));
   surface.Fit(size(), outputRatio > 0 ? outputRatio : devicePixelRatioF());
 }
 
@@ -72,8 +88,11 @@ void CanvasClient::paintEvent(QPaintEvent* event) {
   PaintContainer(p, model, event->region());
 }
 
+// A stroke, the step that Ctrl+Z takes back, lasts from a left press to the
+// next release of any button, which lifts the pen.
 void CanvasClient::mousePressEvent(QMouseEvent* event) {
   const QPointF at = event->position();
+  if (event->button() == Qt::LeftButton) surface.BeginStroke();
   model.MouseDown(ToButton(event->button()), event->modifiers() & Qt::ShiftModifier, at.x(), at.y());
 }
 
@@ -85,6 +104,7 @@ void CanvasClient::mouseMoveEvent(QMouseEvent* event) {
 void CanvasClient::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF at = event->position();
   model.MouseUp(ToButton(event->button()), event->modifiers() & Qt::ShiftModifier, at.x(), at.y());
+  surface.EndStroke();
 }
 
 CanvasView::CanvasView(Canvas& model, QWidget* parent) : QFrame(parent), model(model) {

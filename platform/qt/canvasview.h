@@ -20,6 +20,7 @@ class CanvasClient : public QWidget, public DrawingLayer {
   void Wipe(Rgb color) override;
   void DrawLine(float x1, float y1, float x2, float y2, Rgb color, float width) override;
   const DrawingSurface& Surface() const { return surface; }
+  DrawingSurface& Surface() { return surface; }
   // Device pixels per canvas pixel where the canvas is shown, when a scaled
   // window shows it; 0 follows the widget's own screen.
   void SetOutputRatio(qreal ratio);

@@ -83,6 +83,24 @@ TEST_F(Started, ControlsCarryTheNamesOfTheirLabels) {
   }
 }
 
+// The window and the canvas tell a screen reader their keys.
+TEST_F(Started, DescriptionsNameTheKeys) {
+  const struct {
+    const char* what;
+    const QWidget* widget;
+    std::vector<const char*> keys;
+  } rows[] = {
+      {"the window", &p.window, {"F11", "PageDown", "Ctrl+C", "Ctrl+S", "Ctrl+P", "Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"}},
+      {"the canvas", p.view.WidgetOf(p.form.gamen)->focusProxy(), {"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"}},
+  };
+  for (const auto& row : rows) {
+    ASSERT_NE(row.widget, nullptr) << row.what;
+    for (const char* key : row.keys) {
+      EXPECT_TRUE(row.widget->accessibleDescription().contains(key)) << row.what << " lacks " << key;
+    }
+  }
+}
+
 // The screenshot tool renders the window offscreen in the state it is given.
 TEST(ShotTool, RendersTheInitialScreenAndTheInstantGraph) {
   test::App();

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/boardkeys.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMarginsF>
+#include <QPrinter>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QWidget>
+
+#include "platform/qt/boardfile.h"
+#include "platform/qt/boardpicture.h"
+#include "platform/qt/canvasview.h"
+
+namespace wg::qt {
+
+BoardKeys::BoardKeys(QWidget& window, QWidget& board, CanvasClient& canvas, const EventPass& events)
+    : window(window), board(board), canvas(canvas), events(events) {
+  const struct {
+    QKeySequence key;
+    void (BoardKeys::*action)();
+    bool repeats;
+  } keys[] = {
+      {QKeySequence(Qt::CTRL | Qt::Key_C), &BoardKeys::Copy, false},
+      {QKeySequence(Qt::CTRL | Qt::Key_S), &BoardKeys::Save, false},
+      {QKeySequence(Qt::CTRL | Qt::Key_P), &BoardKeys::Print, false},
+      // Held down, the pen's keys go back or forward step after step.
+      {QKeySequence(Qt::CTRL | Qt::Key_Z), &BoardKeys::Undo, true},
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &BoardKeys::Redo, true},
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), &BoardKeys::Redo, true},
+  };
+  // A line edit with the focus claims its own copy and undo keys before a
+  // window's shortcut sees them, so the text boxes keep those meanings.
+  for (const auto& key : keys) {
+    auto* shortcut = new QShortcut(key.key, &window, [this, action = key.action] { (this->*action)(); });
+    shortcut->setContext(Qt::WindowShortcut);
+    shortcut->setAutoRepeat(key.repeats);
+    shortcuts.push_back(shortcut);
+  }
+}
+
+BoardKeys::~BoardKeys() {
+  for (QShortcut* shortcut : shortcuts) delete shortcut;
+}
+
+QString BoardKeys::SuggestedPath(const QDateTime& now) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  return QDir(folder).filePath(QStringLiteral("walkgraph-") + now.toString(QStringLiteral("yyyy-MM-dd-HHmm")) +
+                               QStringLiteral(".png"));
+}
+
+void BoardKeys::Copy() {
+  if (events.Ending()) return;
+  QGuiApplication::clipboard()->setImage(BoardImage(board, PictureRatio));
+}
+
+// The dialog waits in a loop of its own, and so does the run that this key
+// came in during; the program ending closes the dialog as if cancelled.
+void BoardKeys::Save() {
+  if (events.Ending()) return;
+  const QString path = dialogs->SaveFileName(&window, SuggestedPath(QDateTime::currentDateTime()));
+  if (path.isEmpty() || events.Ending()) return;
+  const QString reason = SaveBoard(board, path);
+  if (reason.isEmpty()) return;
+  dialogs->Failed(&window, QString::fromUtf8("保存できません"),
+                  QString::fromUtf8("「%1」を保存できませんでした。\n%2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+void BoardKeys::Print() {
+  if (events.Ending()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageOrientation(QPageLayout::Landscape);
+  // The same margin as a saved PDF's, where the printer allows it; the
+  // dialog lets the teacher choose another.
+  printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+  printer.setDocName(board.windowTitle());
+  if (!dialogs->Print(&window, printer) || events.Ending()) return;
+  if (PaintBoardPage(printer, board)) return;
+  dialogs->Failed(&window, QString::fromUtf8("印刷できません"), QString::fromUtf8("画面を印刷できませんでした。"));
+}
+
+void BoardKeys::Undo() {
+  if (canvas.Surface().Undo()) canvas.update();
+}
+
+void BoardKeys::Redo() {
+  if (canvas.Surface().Redo()) canvas.update();
+}
+
+}  // namespace wg::qt

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/drawinghistory.h"
+
+#include <cstring>
+
+namespace wg::qt {
+namespace {
+
+// The fastest level: a stroke's box is mostly one colour, which packs small
+// at any level, and the press of a key must not wait for a slow one.
+constexpr int Level = 1;
+
+QByteArray Pack(const QImage& image, QRect box) {
+  const QImage part = image.copy(box).convertToFormat(QImage::Format_RGB32);
+  return qCompress(part.constBits(), static_cast<qsizetype>(part.sizeInBytes()), Level);
+}
+
+}  // namespace
+
+DrawingHistory::Step DrawingHistory::Make(const QImage& before, const QImage* after, QRect box) {
+  box &= before.rect();
+  Step step{box, before.devicePixelRatio(), Pack(before, box), {}};
+  if (after != nullptr) step.after = Pack(*after, box);
+  return step;
+}
+
+QImage DrawingHistory::Pixels(const Step& step, bool after) {
+  const QByteArray raw = qUncompress(after ? step.after : step.before);
+  QImage image(step.box.size(), QImage::Format_RGB32);
+  // Rows of RGB32 are whole words, so the copy's rows lie end to end.
+  if (raw.size() != image.sizeInBytes()) return {};
+  std::memcpy(image.bits(), raw.constData(), static_cast<std::size_t>(raw.size()));
+  return image;
+}
+
+void DrawingHistory::Push(Step step) {
+  for (const Step& gone : undone) bytes -= SizeOf(gone);
+  undone.clear();
+  bytes += SizeOf(step);
+  done.push_back(std::move(step));
+  Trim();
+}
+
+std::optional<DrawingHistory::Step> DrawingHistory::Undo() {
+  if (done.empty()) return std::nullopt;
+  undone.push_back(std::move(done.back()));
+  done.pop_back();
+  return undone.back();
+}
+
+std::optional<DrawingHistory::Step> DrawingHistory::Redo() {
+  if (undone.empty()) return std::nullopt;
+  done.push_back(std::move(undone.back()));
+  undone.pop_back();
+  return done.back();
+}
+
+void DrawingHistory::Clear() {
+  done.clear();
+  undone.clear();
+  bytes = 0;
+}
+
+// The oldest steps go first; the newest always stays, however large.
+void DrawingHistory::Trim() {
+  while (done.size() > 1 && (static_cast<int>(done.size()) > MaxSteps || bytes > MaxBytes)) {
+    bytes -= SizeOf(done.front());
+    done.pop_front();
+  }
+}
+
+}  // namespace wg::qt
