@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
   wg::qt::InstallFonts();
 
   wg::Program program;
+  program.window.FitToScreen();
   program.window.show();
   // A window closed before the loop starts has ended the program already.
   return program.events.Ending() ? 0 : QApplication::exec();
