@@ -9,11 +9,7 @@
 #include "platform/qt/windowedsync.h"
 
 namespace wg::qt {
-namespace {
-
-// Whether the painter puts widget pixels straight onto whole device pixels
-// of `ratio`, so that a picture made at that ratio can be copied as it is.
-bool OnScreenPixels(const QPainter& p, qreal ratio) {
+bool Board::OnScreenPixels(const QPainter& p, qreal ratio) {
   if (p.paintEngine() == nullptr || p.paintEngine()->type() != QPaintEngine::Raster) return false;
   if (p.device()->devicePixelRatioF() != ratio) return false;
   const QTransform world = p.worldTransform();
@@ -21,8 +17,6 @@ bool OnScreenPixels(const QPainter& p, qreal ratio) {
   const auto whole = [ratio](qreal v) { return std::abs(v * ratio - std::round(v * ratio)) < 1e-9; };
   return whole(world.dx()) && whole(world.dy());
 }
-
-}  // namespace
 
 Board::Board(const Container& container, QColor back, Beneath beneath)
     : container(container), back(back), beneath(std::move(beneath)) {}

@@ -39,6 +39,10 @@ class Board {
   // ratio, a PDF, a printer) has everything painted anew at its resolution.
   void Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qreal screenRatio);
 
+  // Whether the painter puts widget pixels straight onto whole device pixels
+  // of `ratio`, so that a picture made at that ratio can be copied as it is.
+  static bool OnScreenPixels(const QPainter& p, qreal ratio);
+
  private:
   struct Run {
     bool still;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/qt/elementpainter.h"
+#include "platform/qt/textboxview.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/windowedsync.h"
 
@@ -98,6 +99,8 @@ void CanvasClient::paintEvent(QPaintEvent* event) {
   FitLayer();
   QPainter p(this);
   board.Paint(p, event->region(), size(), LayoutScaleOf(*this), devicePixelRatioF());
+  // The text boxes lie above every windowless element.
+  TextBoxView::PaintResting(*this, p, event->region(), Board::OnScreenPixels(p, devicePixelRatioF()));
 }
 
 void CanvasClient::mousePressEvent(QMouseEvent* event) {

@@ -8,6 +8,7 @@
 #include "platform/canvas.h"
 #include "platform/frame.h"
 #include "platform/qt/elementpainter.h"
+#include "platform/qt/textboxview.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/windowedsync.h"
 
@@ -62,6 +63,8 @@ void FormView::Relayout(const Container& container) {
 void FormView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   board.Paint(p, event->region(), size(), scale, devicePixelRatioF());
+  // The text boxes lie above every windowless element.
+  TextBoxView::PaintResting(*this, p, event->region(), Board::OnScreenPixels(p, devicePixelRatioF()));
 }
 
 // Closing the window ends the program as "終了" does, also during a run.
