@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QFontMetricsF>
 #include <QPixmap>
+#include <QGlyphRun>
 #include <QStaticText>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -39,10 +41,14 @@ struct Kept {
 // A label's caption is laid out once and kept: a run repaints the labels
 // that its lines cross at every step, and shaping the text each time would
 // cost more than all the rest of the repaint.
+// Scaled, the glyphs keep the places they have at the layout's size, their
+// run only enlarged: laid out anew at the larger size, hinting would widen
+// the captions and push the time axis's unit off the canvas.
 struct LaidOut {
   QFont font;
   QStaticText text;
   qreal lineHeight = 0;
+  QList<QGlyphRun> glyphs;
 };
 
 struct Caption {
@@ -56,11 +62,16 @@ const LaidOut& LayoutOf(const Label& l) {
   const Caption wanted{l.Caption(), l.Font()};
   auto at = cache.find(&l);
   if (at == cache.end() || !(at->from == wanted)) {
-    LaidOut laid{ToQFont(l.Font()), QStaticText(QString::fromStdString(l.Caption())), 0};
+    LaidOut laid{ToQFont(l.Font()), QStaticText(QString::fromStdString(l.Caption())), 0, {}};
     laid.text.setTextFormat(Qt::PlainText);
     laid.text.setPerformanceHint(QStaticText::AggressiveCaching);
     laid.text.prepare(QTransform(), laid.font);
     laid.lineHeight = QFontMetricsF(laid.font).height();
+    QTextLayout layout(QString::fromStdString(l.Caption()), laid.font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    laid.glyphs = layout.glyphRuns();
     at = cache.insert(&l, {wanted, laid});
   }
   return at->made;
@@ -73,7 +84,12 @@ void PaintLabel(QPainter& p, const Label& l) {
   p.setFont(laid.font);
   p.setPen(ToQColor(l.ForeColor()));
   // Centred in the box as the caption's line would be.
-  p.drawStaticText(QPointF(box.left(), box.top() + (box.height() - laid.lineHeight) / 2), laid.text);
+  const QPointF at(box.left(), box.top() + (box.height() - laid.lineHeight) / 2);
+  if (p.worldTransform().isScaling()) {
+    for (const QGlyphRun& run : laid.glyphs) p.drawGlyphRun(at, run);
+  } else {
+    p.drawStaticText(at, laid.text);
+  }
 }
 
 void PaintLine(QPainter& p, const Line& l) {
