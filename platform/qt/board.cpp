@@ -11,7 +11,11 @@
 namespace wg::qt {
 bool Board::OnScreenPixels(const QPainter& p, qreal ratio) {
   if (p.paintEngine() == nullptr || p.paintEngine()->type() != QPaintEngine::Raster) return false;
-  if (p.device()->devicePixelRatioF() != ratio) return false;
+  // Rendered into another device, the painter's own device is the target.
+  if (p.device()->devicePixelRatioF() != ratio || p.paintEngine()->paintDevice() == nullptr ||
+      p.paintEngine()->paintDevice()->devicePixelRatioF() != ratio) {
+    return false;
+  }
   const QTransform world = p.worldTransform();
   if (world.type() > QTransform::TxTranslate) return false;
   const auto whole = [ratio](qreal v) { return std::abs(v * ratio - std::round(v * ratio)) < 1e-9; };

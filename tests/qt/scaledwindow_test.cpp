@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -224,6 +225,39 @@ TEST_F(Scaled, F11TogglesFullScreenAndEscLeavesIt) {
   QTest::keyClick(display, Qt::Key_F11);
   QTest::keyClick(display, Qt::Key_Escape);
   EXPECT_FALSE(p.window.isFullScreen());
+}
+
+// The largest scale up to 1 that fits: a desktop scaled by 2 on 1920 x 1080
+// leaves about 960 x 510, one scaled by 1.25 on 1366 x 768 about 1093 x 590.
+TEST(OpeningScale, TheLayoutOrTheLargestScaleThatFits) {
+  const struct {
+    QSize area;
+    double scale;
+  } rows[] = {
+      {{1920, 1050}, 1},      {{1024, 687}, 1},       {{1023, 687}, 1023.0 / 1024},
+      {{1024, 686}, 686.0 / 687}, {{960, 510}, 510.0 / 687}, {{1093, 590}, 590.0 / 687},
+      {{800, 2000}, 800.0 / 1024},
+  };
+  for (const auto& row : rows) {
+    EXPECT_DOUBLE_EQ(qt::ScaledWindow::OpeningScale({1024, 687}, row.area), row.scale)
+        << row.area.width() << "x" << row.area.height();
+  }
+}
+
+// The offscreen screen is 800 x 600: the window shrinks to fit it, the form
+// centred in it at the scale that fits.
+TEST_F(Scaled, FitsTheScreenItOpensOn) {
+  p.window.FitToScreen();
+  QApplication::processEvents();
+  const QSize area = p.window.screen()->availableSize();
+  ASSERT_LT(area.width(), 1024);
+  EXPECT_LE(p.window.width(), area.width());
+  EXPECT_LE(p.window.height(), area.height());
+  // The window's frame, where there is one, takes its share of the area.
+  const double fits = std::min(area.width() / 1024.0, area.height() / 687.0);
+  EXPECT_LE(p.window.Scale(), fits);
+  EXPECT_GT(p.window.Scale(), fits - 0.02);
+  EXPECT_TRUE(p.window.rect().contains(p.view.geometry()));
 }
 
 // Closing the top-level window ends the program as "終了" does.
