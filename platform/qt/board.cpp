@@ -30,7 +30,10 @@ void Board::Moved(const Element& element) {
   if (flag) return;
   flag = true;
   split = false;
+  base = QImage();
 }
+
+void Board::BeneathChanged(const QRect& box) { staleBase += box; }
 
 // Runs of still and of moving elements, from the back to the front.
 void Board::Split() {
@@ -40,35 +43,59 @@ void Board::Split() {
     const Element* child = *it;
     if (child->Windowed()) continue;
     const bool still = !moving.value(child, false);
-    if (runs.empty() || runs.back().still != still) runs.push_back({still, {}, {}, {}, false});
+    if (runs.empty() || runs.back().still != still) runs.push_back({still, {}, {}, {}, {}, false});
     runs.back().elements.push_back(child);
   }
   split = true;
 }
 
-void Board::Draw(Run& run, bool backmost, qreal scale, qreal ratio, QSize size) {
+void Board::Draw(Run& run, qreal scale, qreal ratio, QSize size) {
   const QRect widget(QPoint(0, 0), size * ratio);
-  QRect bounds;
-  if (backmost && back.isValid()) {
-    bounds = widget;
-  } else {
-    for (const Element* element : run.elements) {
-      if (!element->Visible()) continue;
-      const QRect box = DirtyBox(LayoutBounds(*element), scale, ratio);
-      bounds |= QRect(box.topLeft() * ratio, box.size() * ratio);
-    }
-    bounds &= widget;
+  run.region = QRegion();
+  for (const Element* element : run.elements) {
+    if (!element->Visible()) continue;
+    const QRect box = DirtyBox(LayoutBounds(*element), scale, ratio);
+    run.region += QRect(box.topLeft() * ratio, box.size() * ratio) & widget;
   }
-  run.bounds = bounds;
+  run.bounds = run.region.boundingRect();
   run.picture = QImage();
   run.drawn = true;
-  if (bounds.isEmpty()) return;
-  run.picture = QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-  run.picture.fill(backmost && back.isValid() ? back : QColor(Qt::transparent));
+  if (run.bounds.isEmpty()) return;
+  run.picture = QImage(run.bounds.size(), QImage::Format_ARGB32_Premultiplied);
+  run.picture.fill(Qt::transparent);
   QPainter q(&run.picture);
-  q.translate(-bounds.topLeft());
+  q.translate(-run.bounds.topLeft());
   q.scale(scale * ratio, scale * ratio);
   for (const Element* element : run.elements) PaintElement(q, *element, true);
+}
+
+// Brings the stale parts of the opaque picture up to date: what lies
+// beneath, the backmost still run over it.
+void Board::Compose(QSize size, qreal ratio) {
+  if (base.size() != size * ratio) {
+    base = QImage(size * ratio, QImage::Format_RGB32);
+    base.setDevicePixelRatio(ratio);
+    staleBase = QRect(QPoint(0, 0), size);
+  }
+  if (staleBase.isEmpty()) return;
+  QPainter q(&base);
+  const Run* backmost = !runs.empty() && runs.front().still ? &runs.front() : nullptr;
+  for (const QRect& box : staleBase) {
+    if (back.isValid()) {
+      q.fillRect(box, back);
+    } else if (beneath) {
+      beneath(q, box, true);
+    } else {
+      q.fillRect(box, Qt::white);
+    }
+    if (backmost == nullptr || backmost->picture.isNull()) continue;
+    q.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    for (const QRect& part : backmost->region & QRect(box.topLeft() * ratio, box.size() * ratio)) {
+      q.drawImage(part.topLeft(), backmost->picture, part.translated(-backmost->bounds.topLeft()));
+    }
+    q.resetTransform();
+  }
+  staleBase = QRegion();
 }
 
 void Board::PaintDirectly(QPainter& p, const QRegion& dirty, qreal scale) {
@@ -98,31 +125,35 @@ void Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qr
       run.picture = QImage();
       run.drawn = false;
     }
+    base = QImage();
     drawnScale = scale;
     drawnRatio = ratio;
     drawnSize = size;
   }
-  const QTransform world = p.worldTransform();
-  const bool backDrawn = back.isValid() && !runs.empty() && runs.front().still;
-  for (const QRect& box : dirty) {
-    if (backDrawn) break;
-    if (back.isValid()) {
-      p.fillRect(box, back);
-    } else if (beneath) {
-      beneath(p, box, true);
-    }
+  for (Run& run : runs) {
+    if (run.still && !run.drawn) Draw(run, scale, ratio, size);
   }
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    Run& run = runs[i];
+  Compose(size, ratio);
+  const QTransform world = p.worldTransform();
+  // Device pixels, copied one for one.
+  const QTransform devicePixels = QTransform::fromScale(1 / ratio, 1 / ratio) * world;
+  p.setWorldTransform(devicePixels);
+  for (const QRect& box : dirty) {
+    const QRect device(box.topLeft() * ratio, box.size() * ratio);
+    // The target in device pixels too: the picture has the screen's ratio.
+    p.drawImage(QRectF(device), base, QRectF(device));
+  }
+  p.setWorldTransform(world);
+  const std::size_t first = !runs.empty() && runs.front().still ? 1 : 0;
+  for (std::size_t i = first; i < runs.size(); ++i) {
+    const Run& run = runs[i];
     if (run.still) {
-      if (!run.drawn) Draw(run, i == 0, scale, ratio, size);
       if (run.picture.isNull()) continue;
-      // Device pixels, copied one for one.
-      p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio) * world);
+      p.setWorldTransform(devicePixels);
       for (const QRect& box : dirty) {
-        const QRect device = QRect(box.topLeft() * ratio, box.size() * ratio) & run.bounds;
-        if (device.isEmpty()) continue;
-        p.drawImage(device.topLeft(), run.picture, device.translated(-run.bounds.topLeft()));
+        for (const QRect& part : run.region & QRect(box.topLeft() * ratio, box.size() * ratio)) {
+          p.drawImage(part.topLeft(), run.picture, part.translated(-run.bounds.topLeft()));
+        }
       }
       p.setWorldTransform(world);
       continue;

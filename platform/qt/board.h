@@ -18,8 +18,10 @@ namespace wg::qt {
 // front over what lies beneath them. An element that has not changed since
 // the board was shown is still: each run of still elements between two that
 // move is drawn once into a picture at the screen's resolution and copied
-// into each dirty box, and only what moves is painted over it. The pictures
-// are made again at a new scale or pixel ratio.
+// into each dirty box, and only what moves is painted over it. What lies
+// beneath and the backmost still run are kept together in one opaque
+// picture, so that most of a dirty box is one plain copy. The pictures are
+// made again at a new scale or pixel ratio.
 class Board {
  public:
   // Paints what lies beneath every element into a box of widget pixels; the
@@ -32,6 +34,8 @@ class Board {
 
   // The element has changed: from now on it is painted where it moves.
   void Moved(const Element& element);
+  // What lies beneath changed in `box` (widget pixels).
+  void BeneathChanged(const QRect& box);
   // Paints the region `dirty` of a widget of `size` pixels showing the
   // container at `scale` on a screen of `screenRatio`, with whatever
   // transform the painter has. Only a painter that draws onto the screen's
@@ -48,11 +52,13 @@ class Board {
     bool still;
     std::vector<const Element*> elements;  // back to front
     QImage picture;
-    QRect bounds;  // device pixels the picture covers
+    QRect bounds;    // device pixels the picture covers
+    QRegion region;  // device pixels its elements cover
     bool drawn = false;
   };
   void Split();
-  void Draw(Run& run, bool backmost, qreal scale, qreal ratio, QSize size);
+  void Draw(Run& run, qreal scale, qreal ratio, QSize size);
+  void Compose(QSize size, qreal ratio);
   void PaintDirectly(QPainter& p, const QRegion& dirty, qreal scale);
 
   const Container& container;
@@ -60,6 +66,8 @@ class Board {
   Beneath beneath;
   QHash<const Element*, bool> moving;
   std::vector<Run> runs;
+  QImage base;
+  QRegion staleBase;
   bool split = false;
   qreal drawnScale = 0, drawnRatio = 0;
   QSize drawnSize;

@@ -57,13 +57,16 @@ void CanvasClient::FitLayer() {
 void CanvasClient::Wipe(Rgb color) {
   FitLayer();
   surface.Wipe(ToQColor(color));
+  board.BeneathChanged(rect());
   update();
 }
 
 void CanvasClient::DrawLine(float x1, float y1, float x2, float y2, Rgb color, float width) {
   FitLayer();
   const QRect touched = surface.DrawLine(QLineF(x1, y1, x2, y2), ToQColor(color), width);
-  update(DirtyBox(touched, LayoutScaleOf(*this), devicePixelRatioF()));
+  const QRect dirty = DirtyBox(touched, LayoutScaleOf(*this), devicePixelRatioF());
+  board.BeneathChanged(dirty);
+  update(dirty);
 }
 
 void CanvasClient::PaintDrawing(QPainter& p, const QRect& box, bool onDevicePixels) {

@@ -105,73 +105,65 @@ void TextBoxView::PaintResting(QWidget& container, QPainter& p, const QRegion& d
   }
 }
 
-// The style's panel, drawn once per size, look and pixel ratio.
-void TextBoxView::PaintFrame(QPainter& p) {
-  QStyleOptionFrame panel;
-  initStyleOption(&panel);
-  const qreal ratio = devicePixelRatioF();
-  const QString key = QStringLiteral("%1 %2 %3 %4 %5")
-                          .arg(width())
-                          .arg(height())
-                          .arg(ratio)
-                          .arg(int(panel.state))
-                          .arg(palette().cacheKey());
-  if (key != frameKey) {
-    frame = QPixmap(size() * ratio);
-    frame.setDevicePixelRatio(ratio);
-    frame.fill(Qt::transparent);
-    QPainter q(&frame);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &q, this);
-    q.end();
-    frameKey = key;
-  }
-  p.drawPixmap(0, 0, frame);
+TextBoxView::Look TextBoxView::Current() const {
+  return {size(), devicePixelRatioF(), isEnabled(), isActiveWindow(), palette().cacheKey(), font(), alignment()};
 }
 
-const QStaticText& TextBoxView::Shaped(const QString& text) {
-  if (shapedFont != font() || shaped.size() >= KeptTexts) {
-    shaped.clear();
-    shapedFont = font();
-  }
-  auto at = shaped.find(text);
-  if (at == shaped.end()) {
-    QStaticText laid(text);
-    laid.setTextFormat(Qt::PlainText);
-    laid.setPerformanceHint(QStaticText::AggressiveCaching);
-    laid.prepare(QTransform(), shapedFont);
-    at = shaped.insert(text, laid);
-  }
-  return *at;
+// The style's panel drawn once, and its contents rectangle, for the box's
+// size, look and pixel ratio; the texts laid out anew for them.
+void TextBoxView::Prepare() {
+  prepared = Current();
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  frame = QPixmap(size() * prepared.ratio);
+  frame.setDevicePixelRatio(prepared.ratio);
+  frame.fill(Qt::transparent);
+  QPainter q(&frame);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &q, this);
+  q.end();
+  contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+  shaped.clear();
 }
 
 // Where QLineEdit puts its text line: inside the style's contents rectangle,
 // the line edit's margins, centred down, aligned across by the text's width.
-void TextBoxView::PaintRestingBox(QPainter& p, bool onDevicePixels) {
-  QStyleOptionFrame panel;
-  initStyleOption(&panel);
-  if (onDevicePixels) {
-    PaintFrame(p);
-  } else {
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
-  }
-  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-  const QString text = QString::fromStdString(model.Text());
-  if (text.isEmpty()) return;
-  const QFontMetrics metrics(font());
+const TextBoxView::Shaped& TextBoxView::ShapedText(const QString& text) {
+  if (shaped.size() >= KeptTexts) shaped.clear();
+  auto at = shaped.find(text);
+  if (at != shaped.end()) return *at;
+  QStaticText laid(text);
+  laid.setTextFormat(Qt::PlainText);
+  laid.setPerformanceHint(QStaticText::AggressiveCaching);
+  laid.prepare(QTransform(), prepared.font);
+  const QFontMetrics metrics(prepared.font);
   const int lineHeight = std::max(metrics.boundingRect(text).height(), metrics.height());
   const QRect line(contents.x() + HorizontalMargin, contents.y() + (contents.height() - lineHeight + 1) / 2,
                    contents.width() - 2 * HorizontalMargin, lineHeight);
-  const QStaticText& laid = Shaped(text);
   const int used = static_cast<int>(std::lround(laid.size().width())) + 1;
   int scroll = 0;
   if (used <= line.width()) {
-    if (model.Align() == Alignment::Right) scroll = used - line.width() + 1;
-    if (model.Align() == Alignment::Center) scroll = (used - line.width()) / 2;
+    if (prepared.align & Qt::AlignRight) scroll = used - line.width() + 1;
+    if (prepared.align & Qt::AlignHCenter) scroll = (used - line.width()) / 2;
   }
+  return *shaped.insert(text, {laid, QPointF(line.left() - scroll, line.top())});
+}
+
+void TextBoxView::PaintRestingBox(QPainter& p, bool onDevicePixels) {
+  if (!(Current() == prepared)) Prepare();
+  if (onDevicePixels) {
+    p.drawPixmap(0, 0, frame);
+  } else {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+  }
+  const QString text = QString::fromStdString(model.Text());
+  if (text.isEmpty()) return;
+  const Shaped& laid = ShapedText(text);
   p.setClipRect(contents, Qt::IntersectClip);
-  p.setFont(shapedFont);
+  p.setFont(prepared.font);
   p.setPen(palette().color(QPalette::Text));
-  p.drawStaticText(QPointF(line.left() - scroll, line.top()), laid);
+  p.drawStaticText(laid.at, laid.text);
 }
 
 }  // namespace wg::qt

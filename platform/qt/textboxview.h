@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QLineEdit>
+#include <QFont>
 #include <QPixmap>
 #include <QStaticText>
 
@@ -39,15 +40,31 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   bool Resting() const { return !hasFocus(); }
   // The box as the line edit paints it without the focus, in its own pixels.
   void PaintRestingBox(QPainter& p, bool onDevicePixels);
-  void PaintFrame(QPainter& p);
-  const QStaticText& Shaped(const QString& text);
+  // A text laid out once, with where it goes in the box.
+  struct Shaped {
+    QStaticText text;
+    QPointF at;
+  };
+  // What the frame and the text's places were made for.
+  struct Look {
+    QSize size;
+    qreal ratio = 0;
+    bool enabled = false, active = false;
+    qint64 palette = 0;
+    QFont font;
+    Qt::Alignment align;
+    bool operator==(const Look&) const = default;
+  };
+  Look Current() const;
+  void Prepare();
+  const Shaped& ShapedText(const QString& text);
 
   TextBox& model;
   bool syncPending = false;
-  QHash<QString, QStaticText> shaped;
-  QFont shapedFont;
+  Look prepared;
   QPixmap frame;
-  QString frameKey;
+  QRect contents;
+  QHash<QString, Shaped> shaped;
 };
 
 }  // namespace wg::qt

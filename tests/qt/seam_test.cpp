@@ -78,7 +78,7 @@ TEST_P(Seams, BoxByBoxRepaintsEqualAFullRepaint) {
   const qreal s = p.window.Scale();
 
   // A thick pen across grid lines, then every toggle and a paced run, then
-  // the eraser over the graph, its cursor following it.
+  // the eraser along the stroke and over the graph, its cursor following it.
   qobject_cast<QRadioButton*>(p.view.WidgetOf(p.form.Option1[4]))->click();
   Stroke(client, s, {90, 310}, {330, 180});
   for (CheckBox* box : {&p.form.Check1, &p.form.Check2, &p.form.Check3, &p.form.Check4, &p.form.Check5,
@@ -89,11 +89,18 @@ TEST_P(Seams, BoxByBoxRepaintsEqualAFullRepaint) {
   QApplication::processEvents();
   p.form.Command2.Click();
   qobject_cast<QRadioButton*>(p.view.WidgetOf(p.form.Option1[7]))->click();
+  Stroke(client, s, {120, 294}, {260, 218});
   Stroke(client, s, {300, 100}, {420, 260});
   QApplication::processEvents();
 
   const QImage partial = OnScreen(p.window);
-  // Every widget repainted whole.
+  // Every kept picture made anew (a new size makes them again), then every
+  // widget repainted whole.
+  const QSize size = p.window.size();
+  p.window.resize(size + QSize(1, 1));
+  QApplication::processEvents();
+  p.window.resize(size);
+  QApplication::processEvents();
   p.window.update();
   for (QWidget* widget : p.window.findChildren<QWidget*>()) widget->update();
   QApplication::processEvents();
