@@ -217,6 +217,30 @@ QRegion LineBand(QPointF from, QPointF to, qreal width, qreal scale, qreal ratio
   return band;
 }
 
+QRegion MovedLineBand(const QLineF& was, const QLineF& now, qreal width, qreal scale, qreal ratio) {
+  const qreal half = width / 2;
+  const auto piece = [&](const QLineF& line, int i, int n) {
+    return QRectF(line.pointAt(qreal(i) / n), line.pointAt(qreal(i + 1) / n)).normalized().adjusted(-half, -half, half, half);
+  };
+  const qreal span = std::max({std::abs(was.dx()), std::abs(was.dy()), std::abs(now.dx()), std::abs(now.dy())}) * scale;
+  constexpr qreal Piece = 16;
+  const int pieces = std::max(1, static_cast<int>(std::ceil(span / Piece)));
+  QRegion band;
+  for (int i = 0; i < pieces; ++i) {
+    const QRectF a = piece(was, i, pieces);
+    const QRectF b = piece(now, i, pieces);
+    const QRectF both = a | b;
+    // Apart, they are two boxes: one around both would repaint what lies between.
+    if (both.width() * both.height() <= 2 * (a.width() * a.height() + b.width() * b.height())) {
+      band += DirtyBox(both, scale, ratio);
+    } else {
+      band += DirtyBox(a, scale, ratio);
+      band += DirtyBox(b, scale, ratio);
+    }
+  }
+  return band;
+}
+
 QRegion PaintedRegion(const Element& e, qreal scale, qreal ratio) {
   if (!e.Visible()) return {};
   if (e.Kind() != ElementKind::Line) return DirtyBox(LayoutBounds(e), scale, ratio);

@@ -23,6 +23,11 @@ QRectF LayoutBounds(const Element& element);
 // whole bounding box, so that a long diagonal repaints little more than itself.
 QRegion LineBand(QPointF from, QPointF to, qreal width, qreal scale, qreal ratio);
 
+// The band of a line that moved from `was` to `now`: piece by piece, each
+// piece of the old band and the same piece of the new one as one box where
+// they lie close, so that a line turning a little costs one band of boxes.
+QRegion MovedLineBand(const QLineF& was, const QLineF& now, qreal width, qreal scale, qreal ratio);
+
 // The widget pixels a windowless element may touch, at the container's
 // scale and the device's pixel ratio.
 QRegion PaintedRegion(const Element& element, qreal scale, qreal ratio);

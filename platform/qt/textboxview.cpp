@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt/board.h"
@@ -136,7 +137,10 @@ const TextBoxView::Shaped& TextBoxView::ShapedText(const QString& text) {
   laid.setPerformanceHint(QStaticText::AggressiveCaching);
   laid.prepare(QTransform(), prepared.font);
   const QFontMetrics metrics(prepared.font);
-  const int lineHeight = std::max(metrics.boundingRect(text).height(), metrics.height());
+  // The line edit makes room for glyphs taller than the font's line; digits,
+  // blanks and points never are, and measuring them would shape them twice.
+  const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c == ' ' || c == '.'; });
+  const int lineHeight = plain ? metrics.height() : std::max(metrics.boundingRect(text).height(), metrics.height());
   const QRect line(contents.x() + HorizontalMargin, contents.y() + (contents.height() - lineHeight + 1) / 2,
                    contents.width() - 2 * HorizontalMargin, lineHeight);
   const int used = static_cast<int>(std::lround(laid.size().width())) + 1;

@@ -88,6 +88,8 @@ void WindowlessTracker::Flush() {
     if (grows) {
       // From the nearer end to the farther: a round cap's worth around each.
       dirty += LineBand(was.line.p2(), now.line.p2(), now.width, scale, ratio);
+    } else if (was.isLine && now.isLine && was.visible && now.visible) {
+      dirty += MovedLineBand(was.line, now.line, std::max(was.width, now.width), scale, ratio);
     } else {
       dirty += band(was);
       dirty += band(now);
