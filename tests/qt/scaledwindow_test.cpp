@@ -213,6 +213,23 @@ TEST_F(Scaled, ButtonsAndTheSpeedListWorkScaled) {
   EXPECT_EQ(p.form.Combo1.Text(), "50");
 }
 
+// A check box takes clicks where the style draws its box at the layout's
+// size, scaled: the same points tick it at scale 1 and 2.
+TEST_F(Scaled, CheckBoxesTickWhereTheirScaledBoxIs) {
+  const struct {
+    QPointF at;  // layout pixels from the box's corner
+    bool ticks;
+  } rows[] = {{{8, 8}, true}, {{3, 12}, true}, {{16.5, 16.5}, false}, {{-3, 8}, false}, {{8, -3}, false}};
+  for (const qreal scale : {1.0, 2.0}) {
+    ResizeTo((QSizeF(1024, 687) * scale).toSize());
+    for (const auto& row : rows) {
+      const int before = p.form.Check5.Value();
+      Click(p.window, ((QPointF(392, 64) + row.at) * scale).toPoint());  // Check5, "グラフ"
+      EXPECT_EQ(p.form.Check5.Value() != before, row.ticks) << row.at.x() << "," << row.at.y() << " at " << scale;
+    }
+  }
+}
+
 TEST_F(Scaled, F11TogglesFullScreenAndEscLeavesIt) {
   p.window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
