@@ -52,8 +52,10 @@ qreal ScaledWindow::OpeningScale(QSize own, QSize area) {
 void ScaledWindow::FitToScreen() {
   if (screen() == nullptr) return;
   const QSize own = layout.LayoutSize();
-  // The frame the window manager puts around the window takes room too.
-  const QSize frame = frameGeometry().size() - size();
+  // The frame the window manager puts around the window takes room too;
+  // before the window is first shown it is not known, so leave a title bar's.
+  QSize frame = frameGeometry().size() - size();
+  if (frame.isNull()) frame = QSize(8, 40);
   const qreal opening = OpeningScale(own, screen()->availableSize() - frame);
   if (opening < 1) resize(std::max(1, static_cast<int>(own.width() * opening)), std::max(1, static_cast<int>(own.height() * opening)));
 }
