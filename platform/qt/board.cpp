@@ -96,6 +96,9 @@ void Board::Compose(QSize size, qreal ratio) {
     q.resetTransform();
   }
   staleBase = QRegion();
+  // Over a plain colour nothing beneath changes: the picture is in the base
+  // for good, until a new scale or a newly moving element makes both anew.
+  if (back.isValid() && !runs.empty() && runs.front().still) runs.front().picture = QImage();
 }
 
 void Board::PaintDirectly(QPainter& p, const QRegion& dirty, qreal scale) {
