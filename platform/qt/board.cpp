@@ -3,12 +3,28 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/qt/elementpainter.h"
 #include "platform/qt/windowedsync.h"
 
 namespace wg::qt {
+namespace {
+
+// A tall box in slabs of a few rows: Qt hands a copy of more rows than that
+// to its thread pool, and waking the threads costs more than the copy.
+std::vector<QRect> Slabs(const QRect& box) {
+  constexpr int Rows = 64;
+  std::vector<QRect> slabs;
+  for (int top = box.top(); top <= box.bottom(); top += Rows) {
+    slabs.emplace_back(box.left(), top, box.width(), std::min(Rows, box.bottom() + 1 - top));
+  }
+  return slabs;
+}
+
+}  // namespace
+
 bool Board::OnScreenPixels(const QPainter& p, qreal ratio) {
   if (p.paintEngine() == nullptr || p.paintEngine()->type() != QPaintEngine::Raster) return false;
   // Rendered into another device, the painter's own device is the target.
@@ -142,9 +158,10 @@ void Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qr
   const QTransform devicePixels = QTransform::fromScale(1 / ratio, 1 / ratio) * world;
   p.setWorldTransform(devicePixels);
   for (const QRect& box : dirty) {
-    const QRect device(box.topLeft() * ratio, box.size() * ratio);
     // The target in device pixels too: the picture has the screen's ratio.
-    p.drawImage(QRectF(device), base, QRectF(device));
+    for (const QRect& slab : Slabs(QRect(box.topLeft() * ratio, box.size() * ratio))) {
+      p.drawImage(QRectF(slab), base, QRectF(slab));
+    }
   }
   p.setWorldTransform(world);
   const std::size_t first = !runs.empty() && runs.front().still ? 1 : 0;
@@ -155,7 +172,9 @@ void Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qr
       p.setWorldTransform(devicePixels);
       for (const QRect& box : dirty) {
         for (const QRect& part : run.region & QRect(box.topLeft() * ratio, box.size() * ratio)) {
-          p.drawImage(part.topLeft(), run.picture, part.translated(-run.bounds.topLeft()));
+          for (const QRect& slab : Slabs(part)) {
+            p.drawImage(slab.topLeft(), run.picture, slab.translated(-run.bounds.topLeft()));
+          }
         }
       }
       p.setWorldTransform(world);
