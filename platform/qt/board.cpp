@@ -112,9 +112,6 @@ void Board::Compose(QSize size, qreal ratio) {
     q.resetTransform();
   }
   staleBase = QRegion();
-  // Over a plain colour nothing beneath changes: the picture is in the base
-  // for good, until a new scale or a newly moving element makes both anew.
-  if (back.isValid() && !runs.empty() && runs.front().still) runs.front().picture = QImage();
 }
 
 void Board::PaintDirectly(QPainter& p, const QRegion& dirty, qreal scale) {
@@ -152,19 +149,26 @@ void Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qr
   for (Run& run : runs) {
     if (run.still && !run.drawn) Draw(run, scale, ratio, size);
   }
-  Compose(size, ratio);
   const QTransform world = p.worldTransform();
   // Device pixels, copied one for one.
   const QTransform devicePixels = QTransform::fromScale(1 / ratio, 1 / ratio) * world;
-  p.setWorldTransform(devicePixels);
-  for (const QRect& box : dirty) {
-    // The target in device pixels too: the picture has the screen's ratio.
-    for (const QRect& slab : Slabs(QRect(box.topLeft() * ratio, box.size() * ratio))) {
-      p.drawImage(QRectF(slab), base, QRectF(slab));
+  // Over a plain colour a fill is cheaper than copying a picture of it, and
+  // the backmost still run is copied only where it has content.
+  const bool composed = !back.isValid();
+  if (composed) {
+    Compose(size, ratio);
+    p.setWorldTransform(devicePixels);
+    for (const QRect& box : dirty) {
+      // The target in device pixels too: the picture has the screen's ratio.
+      for (const QRect& slab : Slabs(QRect(box.topLeft() * ratio, box.size() * ratio))) {
+        p.drawImage(QRectF(slab), base, QRectF(slab));
+      }
     }
+    p.setWorldTransform(world);
+  } else {
+    for (const QRect& box : dirty) p.fillRect(box, back);
   }
-  p.setWorldTransform(world);
-  const std::size_t first = !runs.empty() && runs.front().still ? 1 : 0;
+  const std::size_t first = composed && !runs.empty() && runs.front().still ? 1 : 0;
   for (std::size_t i = first; i < runs.size(); ++i) {
     const Run& run = runs[i];
     if (run.still) {

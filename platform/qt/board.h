@@ -19,9 +19,9 @@ namespace wg::qt {
 // the board was shown is still: each run of still elements between two that
 // move is drawn once into a picture at the screen's resolution and copied
 // into each dirty box, and only what moves is painted over it. What lies
-// beneath and the backmost still run are kept together in one opaque
-// picture, so that most of a dirty box is one plain copy. The pictures are
-// made again at a new scale or pixel ratio.
+// beneath, when it is more than a plain colour, is kept together with the
+// backmost still run in one opaque picture, so that most of a dirty box is
+// one plain copy. The pictures are made again at a new scale or pixel ratio.
 class Board {
  public:
   // Paints what lies beneath every element into a box of widget pixels; the

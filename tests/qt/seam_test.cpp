@@ -61,6 +61,28 @@ void Stroke(QWidget* client, qreal scale, QPointF from, QPointF to) {
   QApplication::processEvents();
 }
 
+// What the partial repaints left equals what a full repaint with every kept
+// picture made anew shows (a new size makes them again).
+void ExpectAsAFullRepaint(QWidget& window, const char* when) {
+  const QImage partial = OnScreen(window);
+  const QSize size = window.size();
+  window.resize(size + QSize(1, 1));
+  QApplication::processEvents();
+  window.resize(size);
+  QApplication::processEvents();
+  window.update();
+  for (QWidget* widget : window.findChildren<QWidget*>()) widget->update();
+  QApplication::processEvents();
+  const QImage full = OnScreen(window);
+  ASSERT_FALSE(partial.isNull());
+  ASSERT_EQ(partial.size(), full.size());
+  ASSERT_EQ(partial.size(), window.size() * window.devicePixelRatioF());
+  const Difference d = Compare(partial, full);
+  std::printf("%s, window %dx%d at ratio %.0f: %d pixels differ, by at most %d\n", when, size.width(), size.height(),
+              window.devicePixelRatioF(), d.pixels, d.largest);
+  EXPECT_EQ(d.pixels, 0) << when << ": largest channel difference " << d.largest;
+}
+
 class Seams : public ::testing::TestWithParam<double> {
  protected:
   static void SetUpTestSuite() { test::App(); }
@@ -69,10 +91,13 @@ class Seams : public ::testing::TestWithParam<double> {
 TEST_P(Seams, BoxByBoxRepaintsEqualAFullRepaint) {
   const double scale = GetParam();
   Program p;
-  p.window.resize(static_cast<int>(std::lround(1024 * scale)), static_cast<int>(std::lround(687 * scale)));
+  // Shown at its own size, then enlarged, as a teacher maximises it.
   p.window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window));
   QApplication::processEvents();
+  p.window.resize(static_cast<int>(std::lround(1024 * scale)), static_cast<int>(std::lround(687 * scale)));
+  QApplication::processEvents();
+  ExpectAsAFullRepaint(p.window, "enlarged");
   ASSERT_NEAR(p.window.Scale(), scale, 0.002);
   auto* client = static_cast<qt::CanvasView*>(p.view.WidgetOf(p.form.gamen))->Client();
   const qreal s = p.window.Scale();
@@ -93,25 +118,7 @@ TEST_P(Seams, BoxByBoxRepaintsEqualAFullRepaint) {
   Stroke(client, s, {300, 100}, {420, 260});
   QApplication::processEvents();
 
-  const QImage partial = OnScreen(p.window);
-  // Every kept picture made anew (a new size makes them again), then every
-  // widget repainted whole.
-  const QSize size = p.window.size();
-  p.window.resize(size + QSize(1, 1));
-  QApplication::processEvents();
-  p.window.resize(size);
-  QApplication::processEvents();
-  p.window.update();
-  for (QWidget* widget : p.window.findChildren<QWidget*>()) widget->update();
-  QApplication::processEvents();
-  const QImage full = OnScreen(p.window);
-  ASSERT_FALSE(partial.isNull());
-  ASSERT_EQ(partial.size(), full.size());
-  ASSERT_EQ(partial.size(), p.window.size() * p.window.devicePixelRatioF());
-  const Difference d = Compare(partial, full);
-  std::printf("scale %.3f ratio %.0f: %d pixels differ, by at most %d\n", s, p.window.devicePixelRatioF(), d.pixels,
-              d.largest);
-  EXPECT_EQ(d.pixels, 0) << "largest channel difference " << d.largest;
+  ExpectAsAFullRepaint(p.window, "after the run");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Seams, ::testing::Values(1.0, 1.25, 1.5, 1.572, 2.0));
