@@ -46,13 +46,14 @@ void Board::Moved(const Element& element) {
   if (flag) return;
   flag = true;
   split = false;
-  base = QImage();
 }
 
 void Board::BeneathChanged(const QRect& box) { staleBase += box; }
 
-// Runs of still and of moving elements, from the back to the front.
+// Runs of still and of moving elements, from the back to the front. A still
+// run that holds the same elements as before keeps its picture.
 void Board::Split() {
+  std::vector<Run> before = std::move(runs);
   runs.clear();
   const auto& children = container.Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -62,6 +63,21 @@ void Board::Split() {
     if (runs.empty() || runs.back().still != still) runs.push_back({still, {}, {}, {}, {}, false});
     runs.back().elements.push_back(child);
   }
+  for (Run& run : runs) {
+    for (Run& old : before) {
+      if (!run.still || !old.still || !old.drawn || old.elements != run.elements) continue;
+      run.picture = std::move(old.picture);
+      run.bounds = old.bounds;
+      run.region = std::move(old.region);
+      run.drawn = true;
+      break;
+    }
+  }
+  // The base holds what lies beneath and the backmost still run as it was.
+  const auto backmost = [](const std::vector<Run>& list) {
+    return !list.empty() && list.front().still ? list.front().elements : std::vector<const Element*>();
+  };
+  if (backmost(before) != backmost(runs)) base = QImage();
   split = true;
 }
 
