@@ -241,13 +241,6 @@ QRegion MovedLineBand(const QLineF& was, const QLineF& now, qreal width, qreal s
   return band;
 }
 
-QRegion PaintedRegion(const Element& e, qreal scale, qreal ratio) {
-  if (!e.Visible()) return {};
-  if (e.Kind() != ElementKind::Line) return DirtyBox(LayoutBounds(e), scale, ratio);
-  const auto& l = static_cast<const Line&>(e);
-  return LineBand({l.X1(), l.Y1()}, {l.X2(), l.Y2()}, l.BorderWidth(), scale, ratio);
-}
-
 void PaintElement(QPainter& painter, const Element& element, bool onDevicePixels) {
   if (!element.Visible()) return;
   switch (element.Kind()) {

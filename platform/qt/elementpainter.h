@@ -28,10 +28,6 @@ QRegion LineBand(QPointF from, QPointF to, qreal width, qreal scale, qreal ratio
 // they lie close, so that a line turning a little costs one band of boxes.
 QRegion MovedLineBand(const QLineF& was, const QLineF& now, qreal width, qreal scale, qreal ratio);
 
-// The widget pixels a windowless element may touch, at the container's
-// scale and the device's pixel ratio.
-QRegion PaintedRegion(const Element& element, qreal scale, qreal ratio);
-
 // Paints one windowless element (label, line, shape, picture) in layout
 // pixels with the painter as set. `onDevicePixels` says that the painter
 // draws straight onto the pixels the screen shows, so that a circle may be
