@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
   wg::qt::WarnWithoutJapaneseFace();
 
   wg::Program program;
+  program.window.FitToScreen();
   command.Show(program.window);
   // A window closed before the loop starts has ended the program already.
   return program.events.Ending() ? 0 : QApplication::exec();

@@ -257,6 +257,9 @@ int Launcher() {
   const double paint2Ms = paint2.at("bench.Paint") * 1e3;
   Row("whole-window repaint, ratio 2", "4.6 ms", Format("%.3f ms", paint2Ms), Format("floor %.3f ms", floor2),
       paint2Ms / floor2, "≤ 3 ms", paint2Ms, 3.0);
+  const double fullMs = paint1.at("bench.PaintFullScreen") * 1e3;
+  Row("whole-window repaint, 1920 × 1080, ratio 1", "—", Format("%.3f ms", fullMs), Format("layout size %.3f ms", paint1Ms),
+      fullMs / paint1Ms, "—", fullMs, std::nullopt);
   StartUpRows(startOffscreen, "offscreen", "1.75");
   if (onDisplay) StartUpRows(startScreen, x, "1.52");
   MemoryRows(startOffscreen, "offscreen", "1.25");

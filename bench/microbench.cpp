@@ -46,6 +46,18 @@ void Paint(benchmark::State& state) {
   RenderLoop(state, program.window);
 }
 
+// The same on a 1920 x 1080 projector: the layout scaled by 1080 / 687.
+void PaintFullScreen(benchmark::State& state) {
+  Program program;
+  PaintCounter painted(program.view);
+  program.window.show();
+  program.window.resize(1920, 1080);
+  painted.HandleUntilPainted();
+  RunToTheEnd(program.form);
+  painted.HandleUntilPainted();
+  RenderLoop(state, program.window);
+}
+
 // The same picture from the floor widget, for reference.
 void FloorPaint(benchmark::State& state) {
   SteadyTicks ticks;
@@ -69,7 +81,8 @@ int PaintPart(int argc, char* argv[]) {
   qt::InstallFonts();
   int benchArgc = 1;
   benchmark::Initialize(&benchArgc, argv);
-  for (auto* b : {benchmark::RegisterBenchmark("Paint", Paint), benchmark::RegisterBenchmark("FloorPaint", FloorPaint)}) {
+  for (auto* b : {benchmark::RegisterBenchmark("Paint", Paint), benchmark::RegisterBenchmark("FloorPaint", FloorPaint),
+                  benchmark::RegisterBenchmark("PaintFullScreen", PaintFullScreen)}) {
     b->MinTime(0.3)->Repetitions(5)->ReportAggregatesOnly(true);
   }
   ResultCollector collector;

@@ -9,11 +9,12 @@
 #include <QWidget>
 
 #include "platform/qt/boardpicture.h"
+#include "platform/qt/formview.h"
 
 namespace wg::qt {
 namespace {
 
-bool WritePdf(QWidget& board, QSaveFile& file) {
+bool WritePdf(FormView& board, QSaveFile& file) {
   QPdfWriter writer(&file);
   writer.setTitle(board.windowTitle());
   writer.setCreator(QStringLiteral("walkgraph"));
@@ -24,7 +25,7 @@ bool WritePdf(QWidget& board, QSaveFile& file) {
 
 }  // namespace
 
-QString SaveBoard(QWidget& board, const QString& path) {
+QString SaveBoard(FormView& board, const QString& path) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);

@@ -13,10 +13,11 @@
 #include "platform/qt/boardfile.h"
 #include "platform/qt/boardpicture.h"
 #include "platform/qt/canvasview.h"
+#include "platform/qt/formview.h"
 
 namespace wg::qt {
 
-BoardKeys::BoardKeys(QWidget& window, QWidget& board, CanvasClient& canvas, const EventPass& events)
+BoardKeys::BoardKeys(QWidget& window, FormView& board, CanvasClient& canvas, const EventPass& events)
     : window(window), board(board), canvas(canvas), events(events) {
   const struct {
     QKeySequence key;
@@ -83,11 +84,11 @@ void BoardKeys::Print() {
 }
 
 void BoardKeys::Undo() {
-  if (canvas.Surface().Undo()) canvas.update();
+  canvas.Undo();
 }
 
 void BoardKeys::Redo() {
-  if (canvas.Surface().Redo()) canvas.update();
+  canvas.Redo();
 }
 
 }  // namespace wg::qt

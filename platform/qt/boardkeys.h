@@ -13,6 +13,8 @@ class QWidget;
 
 namespace wg::qt {
 
+class FormView;
+
 class CanvasClient;
 
 // The keys that keep the board and take back the pen, bound on the top-level
@@ -24,7 +26,7 @@ class CanvasClient;
 class BoardKeys {
  public:
   // Everything given stays the caller's and must outlive the keys.
-  BoardKeys(QWidget& window, QWidget& board, CanvasClient& canvas, const EventPass& events);
+  BoardKeys(QWidget& window, FormView& board, CanvasClient& canvas, const EventPass& events);
   ~BoardKeys();
   BoardKeys(const BoardKeys&) = delete;
   BoardKeys& operator=(const BoardKeys&) = delete;
@@ -44,7 +46,7 @@ class BoardKeys {
 
  private:
   QWidget& window;
-  QWidget& board;
+  FormView& board;
   CanvasClient& canvas;
   const EventPass& events;
   QtBoardDialogs qtDialogs;

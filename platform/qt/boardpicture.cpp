@@ -7,13 +7,20 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/qt/formview.h"
 #include "platform/qt/syncqueue.h"
 
 namespace wg::qt {
 
-void PaintBoard(QPainter& painter, QWidget& board, const QRectF& area) {
+void PaintBoard(QPainter& painter, FormView& board, const QRectF& area) {
   // The widgets follow the model at the start of a pass; a picture taken
   // between two passes shows the model as it is now.
+  SyncQueue::Drain();
+  // The picture is the layout at its own size, painted at the target's
+  // resolution: a window shown scaled is laid out at its own size for it, so
+  // its texts and widgets are those of the layout, and put back after.
+  const qreal shown = board.Scale();
+  board.SetScale(1);
   SyncQueue::Drain();
   const QSizeF size = board.size();
   const qreal scale = std::min(area.width() / size.width(), area.height() / size.height());
@@ -22,19 +29,22 @@ void PaintBoard(QPainter& painter, QWidget& board, const QRectF& area) {
   painter.scale(scale, scale);
   board.render(&painter, QPoint(), QRegion(board.rect()), QWidget::DrawWindowBackground | QWidget::DrawChildren);
   painter.restore();
+  board.SetScale(shown);
+  SyncQueue::Drain();
 }
 
-QImage BoardImage(QWidget& board, qreal ratio) {
-  QImage image((QSizeF(board.size()) * ratio).toSize(), QImage::Format_RGB32);
+QImage BoardImage(FormView& board, qreal ratio) {
+  const QSizeF layout = board.LayoutSize();
+  QImage image((layout * ratio).toSize(), QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   image.fill(board.palette().window().color());
   QPainter painter(&image);
-  PaintBoard(painter, board, QRectF(QPointF(0, 0), QSizeF(board.size())));
+  PaintBoard(painter, board, QRectF(QPointF(0, 0), layout));
   painter.end();
   return image;
 }
 
-bool PaintBoardPage(QPagedPaintDevice& device, QWidget& board) {
+bool PaintBoardPage(QPagedPaintDevice& device, FormView& board) {
   // The device's own size is the page within its margins.
   const QRectF area(0, 0, device.width(), device.height());
   QPainter painter;

@@ -10,6 +10,8 @@ class QWidget;
 
 namespace wg::qt {
 
+class FormView;
+
 // The board as the class sees it: the layout widget with every element in
 // its stacking order, the drawing and the controls as they are drawn,
 // painted by the same code as the screen onto any paint device. The painter
@@ -21,13 +23,13 @@ namespace wg::qt {
 constexpr qreal PictureRatio = 2;
 
 // Paints `board` into `area` (the painter's units), as large as fits, centred.
-void PaintBoard(QPainter& painter, QWidget& board, const QRectF& area);
+void PaintBoard(QPainter& painter, FormView& board, const QRectF& area);
 
 // The board at `ratio` device pixels per layout pixel.
-QImage BoardImage(QWidget& board, qreal ratio);
+QImage BoardImage(FormView& board, qreal ratio);
 
 // One page of a PDF writer or a printer: the board fitted within the page's
 // margins. False when the device cannot be painted on.
-bool PaintBoardPage(QPagedPaintDevice& device, QWidget& board);
+bool PaintBoardPage(QPagedPaintDevice& device, FormView& board);
 
 }  // namespace wg::qt

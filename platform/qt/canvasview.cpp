@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 #include "platform/qt/elementpainter.h"
+#include "platform/qt/textboxview.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/windowedsync.h"
 
@@ -40,7 +42,11 @@ qreal FinestRatio(QSize canvas) {
 
 }  // namespace
 
-CanvasClient::CanvasClient(Canvas& model, QWidget* parent) : QWidget(parent), model(model), tracker(*this, model) {
+CanvasClient::CanvasClient(Canvas& model, QWidget* parent)
+    : QWidget(parent),
+      model(model),
+      board(model, QColor(), [this](QPainter& p, const QRect& box, bool exact) { PaintDrawing(p, box, exact); }),
+      tracker(*this, model, &board) {
   setObjectName(QString::fromStdString(model.FullName()));
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -54,55 +60,97 @@ CanvasClient::~CanvasClient() {
   if (model.Layer() == this) model.SetLayer(nullptr);
 }
 
-// The layer follows the widget's size and pixel ratio, keeping what was drawn.
+// The layer is kept in canvas pixels at the resolution where the canvas is
+// shown, keeping what was drawn; its pixels are the client's device pixels.
 void CanvasClient::FitLayer() {
   surface.SetBackground(ToQColor(model.BackColor()));
-  surface.SetFinestRatio(FinestRatio(size()));
-  surface.Fit(size(), outputRatio > 0 ? outputRatio : devicePixelRatioF());
-}
-
-void CanvasClient::SetOutputRatio(qreal ratio) {
-  if (outputRatio == ratio) return;
-  outputRatio = ratio;
-  FitLayer();
-  update();
+  const QSize canvas(static_cast<int>(model.Width() - 2 * Canvas::BorderWidth),
+                     static_cast<int>(model.Height() - 2 * Canvas::BorderWidth));
+  surface.SetFinestRatio(FinestRatio(canvas));
+  surface.Fit(canvas, devicePixelRatioF() * LayoutScaleOf(*this));
 }
 
 void CanvasClient::Wipe(Rgb color) {
   FitLayer();
   surface.Wipe(ToQColor(color));
+  board.BeneathChanged(rect());
   update();
+}
+
+bool CanvasClient::Undo() {
+  if (!surface.Undo()) return false;
+  board.BeneathChanged(rect());
+  update();
+  return true;
+}
+
+bool CanvasClient::Redo() {
+  if (!surface.Redo()) return false;
+  board.BeneathChanged(rect());
+  update();
+  return true;
 }
 
 void CanvasClient::DrawLine(float x1, float y1, float x2, float y2, Rgb color, float width) {
   FitLayer();
-  update(surface.DrawLine(QLineF(x1, y1, x2, y2), ToQColor(color), width));
+  const QRect touched = surface.DrawLine(QLineF(x1, y1, x2, y2), ToQColor(color), width);
+  const QRect dirty = DirtyBox(touched, LayoutScaleOf(*this), devicePixelRatioF());
+  board.BeneathChanged(dirty);
+  update(dirty);
+}
+
+void CanvasClient::PaintDrawing(QPainter& p, const QRect& box, bool onDevicePixels) {
+  if (surface.Blank()) {
+    p.fillRect(box, surface.Background());
+    return;
+  }
+  const qreal scale = LayoutScaleOf(*this);
+  if (!onDevicePixels) {
+    // Another device: the layer resampled to its resolution.
+    p.save();
+    p.scale(scale, scale);
+    const QRectF canvas(QPointF(box.topLeft()) / scale, QSizeF(box.size()) / scale);
+    surface.Paint(p, canvas.toAlignedRect());
+    p.restore();
+    return;
+  }
+  // The layer's pixels are the client's device pixels, copied one for one;
+  // what the layer does not reach (the rounding of its size) is the canvas.
+  const qreal ratio = devicePixelRatioF();
+  const QImage& image = surface.Image();
+  const QRect device(box.topLeft() * ratio, box.size() * ratio);
+  const QRect covered = device & image.rect();
+  const QTransform world = p.worldTransform();
+  p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio) * world);
+  if (covered != device) p.fillRect(device, surface.Background());
+  // The layer has a pixel ratio of its own: give the target in device pixels.
+  if (!covered.isEmpty()) p.drawImage(QRectF(covered), image, QRectF(covered));
+  p.setWorldTransform(world);
 }
 
 void CanvasClient::paintEvent(QPaintEvent* event) {
   FitLayer();
   QPainter p(this);
-  // Box by box: a step's repaint is a few thin bands far apart, and their
-  // bounding box would cover most of the canvas.
-  for (const QRect& box : event->region()) surface.Paint(p, box);
-  PaintContainer(p, model, event->region());
+  board.Paint(p, event->region(), size(), LayoutScaleOf(*this), devicePixelRatioF());
+  // The text boxes lie above every windowless element.
+  TextBoxView::PaintResting(*this, p, event->region(), Board::OnScreenPixels(p, devicePixelRatioF()));
 }
 
 // A stroke, the step that Ctrl+Z takes back, lasts from a left press to the
 // next release of any button, which lifts the pen.
 void CanvasClient::mousePressEvent(QMouseEvent* event) {
-  const QPointF at = event->position();
+  const QPointF at = ToLayoutPixels(*this, event->position());
   if (event->button() == Qt::LeftButton) surface.BeginStroke();
   model.MouseDown(ToButton(event->button()), event->modifiers() & Qt::ShiftModifier, at.x(), at.y());
 }
 
 void CanvasClient::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF at = event->position();
+  const QPointF at = ToLayoutPixels(*this, event->position());
   model.MouseMove(ToButton(event->button()), event->modifiers() & Qt::ShiftModifier, at.x(), at.y());
 }
 
 void CanvasClient::mouseReleaseEvent(QMouseEvent* event) {
-  const QPointF at = event->position();
+  const QPointF at = ToLayoutPixels(*this, event->position());
   model.MouseUp(ToButton(event->button()), event->modifiers() & Qt::ShiftModifier, at.x(), at.y());
   surface.EndStroke();
 }
@@ -118,8 +166,30 @@ CanvasView::CanvasView(Canvas& model, QWidget* parent) : QFrame(parent), model(m
 
 void CanvasView::Sync() {
   SyncGeometry(*this, model);
-  const int border = static_cast<int>(Canvas::BorderWidth);
-  client->setGeometry(border, border, width() - 2 * border, height() - 2 * border);
+  const qreal border = Canvas::BorderWidth;
+  const QRectF inner(border, border, model.Width() - 2 * border, model.Height() - 2 * border);
+  client->setGeometry(ScaledBox(inner, LayoutScaleOf(*this)));
+}
+
+// At the layout's size the style's own sunken panel; scaled, the same four
+// shades in two rings as wide as the scaled border.
+void CanvasView::paintEvent(QPaintEvent* event) {
+  const qreal scale = LayoutScaleOf(*this);
+  if (scale == 1) {
+    QFrame::paintEvent(event);
+    return;
+  }
+  QPainter p(this);
+  const int border = client->geometry().left();
+  const int outer = std::max(1, static_cast<int>(std::lround(scale)));
+  const int inner = std::max(0, border - outer);
+  const QPalette& pal = palette();
+  const QRect all = rect();
+  p.fillRect(all, pal.light());
+  p.fillRect(all.adjusted(0, 0, -outer, -outer), pal.dark());
+  const QRect ring = all.adjusted(outer, outer, -outer, -outer);
+  p.fillRect(ring, pal.midlight());
+  p.fillRect(ring.adjusted(0, 0, -inner, -inner), pal.shadow());
 }
 
 }  // namespace wg::qt

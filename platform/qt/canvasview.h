@@ -4,14 +4,15 @@
 #include <QFrame>
 
 #include "platform/canvas.h"
+#include "platform/qt/board.h"
 #include "platform/qt/drawingsurface.h"
 #include "platform/qt/windowlesstracker.h"
 
 namespace wg::qt {
 
 // The client area of the canvas: the drawing layer at the device's pixel
-// ratio (times the window's scale), the windowless elements over it, the
-// mouse in canvas pixels.
+// ratio times the form's scale, the windowless elements over it, the mouse
+// in canvas pixels.
 class CanvasClient : public QWidget, public DrawingLayer {
  public:
   CanvasClient(Canvas& model, QWidget* parent);
@@ -20,10 +21,9 @@ class CanvasClient : public QWidget, public DrawingLayer {
   void Wipe(Rgb color) override;
   void DrawLine(float x1, float y1, float x2, float y2, Rgb color, float width) override;
   const DrawingSurface& Surface() const { return surface; }
-  DrawingSurface& Surface() { return surface; }
-  // Device pixels per canvas pixel where the canvas is shown, when a scaled
-  // window shows it; 0 follows the widget's own screen.
-  void SetOutputRatio(qreal ratio);
+  // Take back and bring back a step of the drawing; false when there is none.
+  bool Undo();
+  bool Redo();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -33,19 +33,24 @@ class CanvasClient : public QWidget, public DrawingLayer {
 
  private:
   void FitLayer();
+  // Paints the drawing layer (or the canvas's colour) beneath a box.
+  void PaintDrawing(QPainter& p, const QRect& box, bool onDevicePixels);
   Canvas& model;
   DrawingSurface surface;
-  qreal outputRatio = 0;
+  Board board;
   WindowlessTracker tracker;
 };
 
-// The canvas element: a sunken border 2 pixels wide around its client area.
+// The canvas element: a sunken border 2 layout pixels wide around its client area.
 class CanvasView : public QFrame, public ElementObserver {
  public:
   CanvasView(Canvas& model, QWidget* parent);
   ~CanvasView() override { model.SetObserver(nullptr); }
   void ElementChanged(Element&) override { Sync(); }
   CanvasClient* Client() const { return client; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Sync();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/checkboxview.h"
 
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 #include "platform/qt/windowedsync.h"
 
 namespace wg::qt {
@@ -18,6 +21,33 @@ CheckBoxView::CheckBoxView(CheckBox& model, QWidget* parent) : QCheckBox(parent)
 void CheckBoxView::Sync() {
   SyncGeometry(*this, model);
   if (isChecked() != (model.Value() != 0)) setChecked(model.Value() != 0);
+}
+
+void CheckBoxView::paintEvent(QPaintEvent* event) {
+  const qreal scale = LayoutScaleOf(*this);
+  if (scale == 1) {
+    QCheckBox::paintEvent(event);
+    return;
+  }
+  // The style draws the box at the layout's size, the painter scales it.
+  QStylePainter p(this);
+  p.scale(scale, scale);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.rect = QRect(0, 0, static_cast<int>(model.Width()), static_cast<int>(model.Height()));
+  p.drawControl(QStyle::CE_CheckBox, option);
+}
+
+// Where the box is at the layout's size, scaled.
+bool CheckBoxView::hitButton(const QPoint& position) const {
+  const qreal scale = LayoutScaleOf(*this);
+  if (scale == 1) return QCheckBox::hitButton(position);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  option.rect = QRect(0, 0, static_cast<int>(model.Width()), static_cast<int>(model.Height()));
+  const QRect box = style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, this);
+  return box.contains((QPointF(position) / scale).toPoint());
 }
 
 }  // namespace wg::qt

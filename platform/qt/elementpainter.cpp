@@ -4,7 +4,9 @@
 #include <QHash>
 #include <QFontMetricsF>
 #include <QPixmap>
+#include <QGlyphRun>
 #include <QStaticText>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -14,6 +16,7 @@
 #include "platform/line.h"
 #include "platform/picture.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/windowedsync.h"
 #include "platform/shape.h"
 
 namespace wg::qt {
@@ -38,10 +41,14 @@ struct Kept {
 // A label's caption is laid out once and kept: a run repaints the labels
 // that its lines cross at every step, and shaping the text each time would
 // cost more than all the rest of the repaint.
+// Scaled, the glyphs keep the places they have at the layout's size, their
+// run only enlarged: laid out anew at the larger size, hinting would widen
+// the captions and push the time axis's unit off the canvas.
 struct LaidOut {
   QFont font;
   QStaticText text;
   qreal lineHeight = 0;
+  QList<QGlyphRun> glyphs;
 };
 
 struct Caption {
@@ -55,11 +62,16 @@ const LaidOut& LayoutOf(const Label& l) {
   const Caption wanted{l.Caption(), l.Font()};
   auto at = cache.find(&l);
   if (at == cache.end() || !(at->from == wanted)) {
-    LaidOut laid{ToQFont(l.Font()), QStaticText(QString::fromStdString(l.Caption())), 0};
+    LaidOut laid{ToQFont(l.Font()), QStaticText(QString::fromStdString(l.Caption())), 0, {}};
     laid.text.setTextFormat(Qt::PlainText);
     laid.text.setPerformanceHint(QStaticText::AggressiveCaching);
     laid.text.prepare(QTransform(), laid.font);
     laid.lineHeight = QFontMetricsF(laid.font).height();
+    QTextLayout layout(QString::fromStdString(l.Caption()), laid.font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    laid.glyphs = layout.glyphRuns();
     at = cache.insert(&l, {wanted, laid});
   }
   return at->made;
@@ -72,7 +84,12 @@ void PaintLabel(QPainter& p, const Label& l) {
   p.setFont(laid.font);
   p.setPen(ToQColor(l.ForeColor()));
   // Centred in the box as the caption's line would be.
-  p.drawStaticText(QPointF(box.left(), box.top() + (box.height() - laid.lineHeight) / 2), laid.text);
+  const QPointF at(box.left(), box.top() + (box.height() - laid.lineHeight) / 2);
+  if (p.worldTransform().isScaling()) {
+    for (const QGlyphRun& run : laid.glyphs) p.drawGlyphRun(at, run);
+  } else {
+    p.drawStaticText(at, laid.text);
+  }
 }
 
 void PaintLine(QPainter& p, const Line& l) {
@@ -90,19 +107,21 @@ void PaintLine(QPainter& p, const Line& l) {
 struct CircleLook {
   float width, height;
   std::optional<Rgb> border, fill;
-  qreal ratio;
+  qreal scale, ratio;
   bool operator==(const CircleLook&) const = default;
 };
 
-const QPixmap& CircleOf(const Shape& s, qreal ratio) {
+// `scale` device pixels per layout pixel on a device of `ratio`.
+const QPixmap& CircleOf(const Shape& s, qreal scale, qreal ratio) {
   static QHash<const Shape*, Kept<CircleLook, QPixmap>> cache;
-  const CircleLook wanted{s.Width(), s.Height(), s.BorderColor(), s.FillColor(), ratio};
+  const CircleLook wanted{s.Width(), s.Height(), s.BorderColor(), s.FillColor(), scale, ratio};
   auto at = cache.find(&s);
   if (at == cache.end() || !(at->from == wanted)) {
-    QPixmap picture((QSizeF(s.Width(), s.Height()) * ratio).toSize());
+    QPixmap picture((QSizeF(s.Width(), s.Height()) * scale).toSize());
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     QPainter p(&picture);
+    p.scale(scale / ratio, scale / ratio);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(s.BorderColor() ? QPen(ToQColor(*s.BorderColor()), 1) : QPen(Qt::NoPen));
     p.setBrush(s.FillColor() ? QBrush(ToQColor(*s.FillColor())) : QBrush(Qt::NoBrush));
@@ -115,9 +134,37 @@ const QPixmap& CircleOf(const Shape& s, qreal ratio) {
   return at->made;
 }
 
-void PaintShape(QPainter& p, const Shape& s) {
+void DrawCircle(QPainter& p, const Shape& s) {
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(s.BorderColor() ? QPen(ToQColor(*s.BorderColor()), 1) : QPen(Qt::NoPen));
+  p.setBrush(s.FillColor() ? QBrush(ToQColor(*s.FillColor())) : QBrush(Qt::NoBrush));
+  const float d = std::min(s.Width(), s.Height());
+  p.drawEllipse(QRectF(s.Left() + (s.Width() - d) / 2, s.Top() + (s.Height() - d) / 2, d, d).adjusted(0.5, 0.5, -0.5, -0.5));
+  p.setBrush(Qt::NoBrush);
+}
+
+// The kept picture goes to the whole device pixel nearest the circle's
+// corner, drawn at exactly the device's resolution.
+void CopyCircle(QPainter& p, const Shape& s) {
+  const qreal ratio = p.device()->devicePixelRatioF();
+  const QTransform world = p.worldTransform();
+  const QPointF corner = world.map(QPointF(s.Left(), s.Top())) * ratio;
+  const QPixmap& picture = CircleOf(s, world.m11() * ratio, ratio);
+  p.save();
+  p.resetTransform();
+  p.drawPixmap(QPointF(std::round(corner.x()), std::round(corner.y())) / ratio, picture);
+  p.restore();
+}
+
+void PaintShape(QPainter& p, const Shape& s, bool onDevicePixels) {
   if (s.Form() == ShapeKind::Circle) {
-    p.drawPixmap(QPointF(s.Left(), s.Top()), CircleOf(s, p.device()->devicePixelRatioF()));
+    // Only a painter that keeps the axes and scales both alike may copy.
+    const QTransform world = p.worldTransform();
+    if (onDevicePixels && world.type() <= QTransform::TxScale && world.m11() == world.m22()) {
+      CopyCircle(p, s);
+    } else {
+      DrawCircle(p, s);
+    }
     return;
   }
   p.setRenderHint(QPainter::Antialiasing, false);
@@ -140,37 +187,61 @@ void PaintPicture(QPainter& p, const Picture& pic) {
 
 QColor ToQColor(Rgb rgb) { return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
-QRect PaintedBounds(const Element& e) {
-  QRectF box;
-  float margin = 2;
+QRectF LayoutBounds(const Element& e) {
   if (e.Kind() == ElementKind::Line) {
     const auto& l = static_cast<const Line&>(e);
-    box = QRectF(QPointF(l.X1(), l.Y1()), QPointF(l.X2(), l.Y2())).normalized();
-    margin += l.BorderWidth() / 2;
-  } else {
-    box = QRectF(e.Left(), e.Top(), e.Width(), e.Height());
+    const qreal half = l.BorderWidth() / 2;
+    return QRectF(QPointF(l.X1(), l.Y1()), QPointF(l.X2(), l.Y2())).normalized().adjusted(-half, -half, half, half);
   }
-  return box.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+  const QRectF box(e.Left(), e.Top(), e.Width(), e.Height());
+  if (e.Kind() == ElementKind::Label) {
+    // The caption's line is centred on the box and may stand out of it.
+    const qreal over = std::max<qreal>(0, (LayoutOf(static_cast<const Label&>(e)).lineHeight - box.height()) / 2);
+    return box.adjusted(-2, -over - 1, 2, over + 1);
+  }
+  return box;
 }
 
-QRegion PaintedRegion(const Element& e) {
-  if (e.Kind() != ElementKind::Line) return PaintedBounds(e);
-  const auto& l = static_cast<const Line&>(e);
-  const QLineF line(l.X1(), l.Y1(), l.X2(), l.Y2());
-  const qreal span = std::max(std::abs(line.dx()), std::abs(line.dy()));
+QRegion LineBand(QPointF from, QPointF to, qreal width, qreal scale, qreal ratio) {
+  const QLineF line(from, to);
+  const qreal half = width / 2;
+  const auto box = [&](QPointF a, QPointF b) {
+    return DirtyBox(QRectF(a, b).normalized().adjusted(-half, -half, half, half), scale, ratio);
+  };
+  const qreal span = std::max(std::abs(line.dx()), std::abs(line.dy())) * scale;
   constexpr qreal Piece = 16;
-  if (line.dx() == 0 || line.dy() == 0 || span <= 2 * Piece) return PaintedBounds(e);
-  const qreal margin = 2 + l.BorderWidth() / 2;
+  if (line.dx() == 0 || line.dy() == 0 || span <= 2 * Piece) return box(from, to);
   const int pieces = static_cast<int>(std::ceil(span / Piece));
   QRegion band;
+  for (int i = 0; i < pieces; ++i) band += box(line.pointAt(qreal(i) / pieces), line.pointAt(qreal(i + 1) / pieces));
+  return band;
+}
+
+QRegion MovedLineBand(const QLineF& was, const QLineF& now, qreal width, qreal scale, qreal ratio) {
+  const qreal half = width / 2;
+  const auto piece = [&](const QLineF& line, int i, int n) {
+    return QRectF(line.pointAt(qreal(i) / n), line.pointAt(qreal(i + 1) / n)).normalized().adjusted(-half, -half, half, half);
+  };
+  const qreal span = std::max({std::abs(was.dx()), std::abs(was.dy()), std::abs(now.dx()), std::abs(now.dy())}) * scale;
+  constexpr qreal Piece = 16;
+  const int pieces = std::max(1, static_cast<int>(std::ceil(span / Piece)));
+  QRegion band;
   for (int i = 0; i < pieces; ++i) {
-    const QRectF piece = QRectF(line.pointAt(qreal(i) / pieces), line.pointAt(qreal(i + 1) / pieces)).normalized();
-    band += piece.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    const QRectF a = piece(was, i, pieces);
+    const QRectF b = piece(now, i, pieces);
+    const QRectF both = a | b;
+    // Apart, they are two boxes: one around both would repaint what lies between.
+    if (both.width() * both.height() <= 2 * (a.width() * a.height() + b.width() * b.height())) {
+      band += DirtyBox(both, scale, ratio);
+    } else {
+      band += DirtyBox(a, scale, ratio);
+      band += DirtyBox(b, scale, ratio);
+    }
   }
   return band;
 }
 
-void PaintElement(QPainter& painter, const Element& element) {
+void PaintElement(QPainter& painter, const Element& element, bool onDevicePixels) {
   if (!element.Visible()) return;
   switch (element.Kind()) {
     case ElementKind::Label:
@@ -180,7 +251,7 @@ void PaintElement(QPainter& painter, const Element& element) {
       PaintLine(painter, static_cast<const Line&>(element));
       break;
     case ElementKind::Shape:
-      PaintShape(painter, static_cast<const Shape&>(element));
+      PaintShape(painter, static_cast<const Shape&>(element), onDevicePixels);
       break;
     case ElementKind::Picture:
       PaintPicture(painter, static_cast<const Picture&>(element));
@@ -190,13 +261,13 @@ void PaintElement(QPainter& painter, const Element& element) {
   }
 }
 
-void PaintContainer(QPainter& painter, const Container& container, const QRegion& dirty) {
+void PaintContainer(QPainter& painter, const Container& container, const QRectF& dirty, bool onDevicePixels) {
   const auto& children = container.Children();
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     const Element& child = **it;
     if (child.Windowed() || !child.Visible()) continue;
-    if (!dirty.intersects(PaintedBounds(child))) continue;
-    PaintElement(painter, child);
+    if (!dirty.intersects(LayoutBounds(child))) continue;
+    PaintElement(painter, child, onDevicePixels);
   }
 }
 

@@ -6,14 +6,17 @@
 #include <QPainter>
 
 #include "platform/optionbutton.h"
+#include "platform/canvas.h"
+#include "platform/frame.h"
 #include "platform/qt/elementpainter.h"
+#include "platform/qt/textboxview.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/windowedsync.h"
 
 namespace wg::qt {
 
 FormView::FormView(Window& model, EventPass& events, const std::vector<Element*>& focusOrder)
-    : model(model), events(events), tracker(*this, model) {
+    : model(model), events(events), board(model, ToQColor(model.BackColor())), tracker(*this, model, &board) {
   setObjectName(QString::fromStdString(model.Name()));
   setAttribute(Qt::WA_OpaquePaintEvent);
   BuildChildren(model, this, made);
@@ -47,15 +50,35 @@ FormView::~FormView() { model.SetObserver(nullptr); }
 void FormView::Sync() {
   setWindowTitle(QString::fromStdString(model.Caption()));
   SyncFont(*this, model.Font());
-  setFixedSize(static_cast<int>(model.Width()), static_cast<int>(model.Height()));
+  setFixedSize(ScaledBox(QRectF(QPointF(0, 0), QSizeF(LayoutSize())), scale).size());
   update();
+}
+
+QSize FormView::LayoutSize() const { return {static_cast<int>(model.Width()), static_cast<int>(model.Height())}; }
+
+void FormView::SetScale(qreal value) {
+  if (value == scale) return;
+  scale = value;
+  Sync();
+  Relayout(model);
+}
+
+// Each view follows its element when told it changed; containers first, so
+// that their children are placed in a container of its new size.
+void FormView::Relayout(const Container& container) {
+  for (Element* child : container.Children()) {
+    if (!child->Windowed() || child->Observer() == nullptr) continue;
+    child->Observer()->ElementChanged(*child);
+    if (child->Kind() == ElementKind::Frame) Relayout(static_cast<const Frame&>(*child));
+    if (child->Kind() == ElementKind::Canvas) Relayout(static_cast<const Canvas&>(*child));
+  }
 }
 
 void FormView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  const QColor back = ToQColor(model.BackColor());
-  for (const QRect& box : event->region()) p.fillRect(box, back);
-  PaintContainer(p, model, event->region());
+  board.Paint(p, event->region(), size(), scale, devicePixelRatioF());
+  // The text boxes lie above every windowless element.
+  TextBoxView::PaintResting(*this, p, event->region(), Board::OnScreenPixels(p, devicePixelRatioF()));
 }
 
 // Closing the window ends the program as "終了" does, also during a run.

@@ -7,14 +7,17 @@
 #include <vector>
 
 #include "platform/eventpass.h"
+#include "platform/qt/board.h"
 #include "platform/qt/viewfactory.h"
 #include "platform/qt/windowlesstracker.h"
 #include "platform/window.h"
 
 namespace wg::qt {
 
-// The top-level window: its client area in the window's colour, its
-// windowless elements, and a widget for each windowed one.
+// The window's client area: its colour, its windowless elements, and a
+// widget for each windowed one, all laid out at one scale: every box at its
+// layout box times the scale, fonts at their size times the scale, what is
+// painted with the painter scaled.
 class FormView : public QWidget, public ElementObserver {
  public:
   // `focusOrder` lists the windowed elements in keyboard focus order; an
@@ -25,6 +28,13 @@ class FormView : public QWidget, public ElementObserver {
 
   // The widget made for a windowed element, or nullptr.
   QWidget* WidgetOf(const Element& element) const { return made.value(&element); }
+
+  // Window pixels per layout pixel; 1 shows the layout at its own size.
+  qreal Scale() const { return scale; }
+  // Lays everything out anew at `value`, the size following.
+  void SetScale(qreal value);
+  // The layout's own size in layout pixels.
+  QSize LayoutSize() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,9 +49,11 @@ class FormView : public QWidget, public ElementObserver {
   QWidget* Target(std::size_t stop) const;
   // The stop that `widget` or one of its parents belongs to, if any.
   std::optional<std::size_t> StopOf(const QWidget* widget) const;
-
+  void Relayout(const Container& container);
   Window& model;
   EventPass& events;
+  qreal scale = 1;
+  Board board;
   WindowlessTracker tracker;
   WidgetMap made;
   QWidget* firstFocus = nullptr;

@@ -24,19 +24,28 @@ void FrameView::Sync() {
   update();
 }
 
+// Painted in layout pixels with the painter scaled, so that the etched
+// border and the caption keep their places at every scale.
 void FrameView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
+  const qreal scale = LayoutScaleOf(*this);
   const QColor back = ToQColor(model.BackColor());
   p.fillRect(rect(), back);
-  const QFontMetrics metrics(font());
+  p.scale(scale, scale);
+  const QFont layoutFont = ToQFont(model.Font());
+  const QFontMetrics metrics(layoutFont);
+  const int w = static_cast<int>(model.Width());
+  const int h = static_cast<int>(model.Height());
   const int middle = metrics.height() / 2;
-  qDrawShadeRect(&p, QRect(0, middle, width(), height() - middle), palette(), true, 1);
+  qDrawShadeRect(&p, QRect(0, middle, w, h - middle), palette(), true, 1);
   const QString caption = QString::fromStdString(model.Caption());
   const QRect text(8, 0, metrics.horizontalAdvance(caption) + 2, metrics.height());
   p.fillRect(text, back);
+  p.setFont(layoutFont);
   p.setPen(Qt::black);
   p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, caption);
-  PaintContainer(p, model, event->region());
+  const QRectF dirty = event->region().boundingRect();
+  PaintContainer(p, model, QRectF(dirty.topLeft() / scale, dirty.size() / scale), false);
 }
 
 }  // namespace wg::qt

@@ -2,33 +2,31 @@
 #include "platform/qt/scaledwindow.h"
 
 #include <QCloseEvent>
-#include <QGraphicsProxyWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QShortcut>
-#include <QWindow>
 #include <algorithm>
+#include <cmath>
 
-#include "platform/qt/canvasview.h"
-#include "platform/qt/regionproxy.h"
+#include "platform/qt/formview.h"
 
 namespace wg::qt {
 
-ScaledWindow::ScaledWindow(QWidget& layout, EventPass& events, const QColor& margins)
-    : layout(layout), events(events) {
+ScaledWindow::ScaledWindow(FormView& layout, EventPass& events, const QColor& margins)
+    : layout(layout), events(events), margins(margins) {
   setObjectName(layout.objectName() + "Window");
-  setFrameShape(QFrame::NoFrame);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setBackgroundBrush(margins);
-  setAlignment(Qt::AlignCenter);
-  proxy = new RegionProxy;
-  proxy->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-  scene.addItem(proxy);
-  scene.setSceneRect(QRectF(QPointF(0, 0), QSizeF(layout.size())));
-  setScene(&scene);
+  // The margins are painted, not set in the palette: the controls take
+  // their shades from the palette they inherit.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  layout.setParent(this);
+  layout.move(0, 0);
   setWindowTitle(layout.windowTitle());
   connect(&layout, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
-  resize(layout.size());
-  setMinimumSize(layout.size() / 2);
+  const QSize own = layout.LayoutSize();
+  resize(own);
+  setMinimumSize(own / 2);
+  Fit();
 
   new QShortcut(QKeySequence(Qt::Key_F11), this, [this] { ToggleFullScreen(); });
   // Esc keeps its ordinary meaning unless the window is full screen.
@@ -38,58 +36,51 @@ ScaledWindow::ScaledWindow(QWidget& layout, EventPass& events, const QColor& mar
   leaveFullScreen->setEnabled(false);
 }
 
-// The layout belongs to the caller: take it back from the proxy or the
-// viewport unseen.
+// The layout belongs to the caller: take it back unseen.
 ScaledWindow::~ScaledWindow() {
   layout.hide();
-  if (proxy->widget() == &layout) proxy->setWidget(nullptr);
   layout.setParent(nullptr);
+}
+
+qreal ScaledWindow::Scale() const { return layout.Scale(); }
+
+qreal ScaledWindow::OpeningScale(QSize own, QSize area) {
+  if (area.width() >= own.width() && area.height() >= own.height()) return 1;
+  return std::min(qreal(area.width()) / own.width(), qreal(area.height()) / own.height());
+}
+
+void ScaledWindow::FitToScreen() {
+  if (screen() == nullptr) return;
+  const QSize own = layout.LayoutSize();
+  // The frame the window manager puts around the window takes room too;
+  // before the window is first shown it is not known, so leave a title bar's.
+  QSize frame = frameGeometry().size() - size();
+  if (frame.isNull()) frame = QSize(8, 40);
+  const qreal opening = OpeningScale(own, screen()->availableSize() - frame);
+  if (opening < 1) resize(std::max(1, static_cast<int>(own.width() * opening)), std::max(1, static_cast<int>(own.height() * opening)));
 }
 
 void ScaledWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
 
 void ScaledWindow::Fit() {
-  const QSizeF area = viewport()->size();
-  const QSizeF fixed = layout.size();
-  scale = std::min(area.width() / fixed.width(), area.height() / fixed.height());
-  setTransform(QTransform::fromScale(scale, scale));
-  // At the layout's own size the layout lies straight on the viewport, with
-  // nothing in between: the scene's proxy would repaint more and cost more.
-  const bool direct = area == fixed;
-  if (direct && layout.parentWidget() != viewport()) {
-    if (proxy->widget() == &layout) proxy->setWidget(nullptr);
-    layout.setParent(viewport());
-    layout.move(0, 0);
-    layout.show();
-  } else if (!direct && proxy->widget() != &layout) {
-    // Only a widget of its own can go into the scene.
-    layout.hide();
-    layout.setParent(nullptr);
-    proxy->setWidget(&layout);
-    layout.show();
-  }
-  // The drawing layers keep one device pixel per pixel on the screen.
-  // Our views have no meta-objects of their own, so find them by their C++ type.
-  for (QWidget* child : layout.findChildren<QWidget*>()) {
-    if (auto* canvas = dynamic_cast<CanvasClient*>(child)) canvas->SetOutputRatio(devicePixelRatioF() * scale);
-  }
+  const QSize own = layout.LayoutSize();
+  const qreal scale = std::min(qreal(width()) / own.width(), qreal(height()) / own.height());
+  layout.SetScale(scale);
+  layout.move((width() - layout.width()) / 2, (height() - layout.height()) / 2);
+}
+
+void ScaledWindow::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  for (const QRect& box : event->region() - QRegion(layout.geometry())) p.fillRect(box, margins);
 }
 
 void ScaledWindow::resizeEvent(QResizeEvent* event) {
-  QGraphicsView::resizeEvent(event);
-  Fit();
-}
-
-void ScaledWindow::showEvent(QShowEvent* event) {
-  QGraphicsView::showEvent(event);
-  if (windowHandle() != nullptr) {
-    connect(windowHandle(), &QWindow::screenChanged, this, &ScaledWindow::Fit, Qt::UniqueConnection);
-  }
+  QWidget::resizeEvent(event);
   Fit();
 }
 
 void ScaledWindow::changeEvent(QEvent* event) {
-  QGraphicsView::changeEvent(event);
+  QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) leaveFullScreen->setEnabled(isFullScreen());
 }
 

@@ -1,45 +1,49 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QGraphicsScene>
-#include <QGraphicsView>
+#include <QWidget>
 
 #include "platform/eventpass.h"
 
-class QGraphicsProxyWidget;
 class QShortcut;
 
 namespace wg::qt {
 
-// The top-level window around a layout of fixed size. Maximised or full
-// screen, the layout scales uniformly to the largest size that fits, centred,
-// with margins in the layout's colour; mouse positions still reach it in its
-// own pixels. F11 toggles full screen and Esc leaves it.
-class ScaledWindow : public QGraphicsView {
+class FormView;
+
+// The top-level window around the form. Maximised, full screen or resized,
+// the form is laid out at the largest uniform scale that fits, centred, with
+// margins in the window's colour; mouse positions still reach the elements
+// in layout pixels. It is made at the layout's own size. F11 toggles full
+// screen and Esc leaves it.
+class ScaledWindow : public QWidget {
  public:
   // `layout` stays the caller's and must outlive this window.
-  ScaledWindow(QWidget& layout, EventPass& events, const QColor& margins);
+  ScaledWindow(FormView& layout, EventPass& events, const QColor& margins);
   ~ScaledWindow() override;
 
   // Device-independent pixels of the window per layout pixel.
-  qreal Scale() const { return scale; }
+  qreal Scale() const;
   void ToggleFullScreen();
+  // Shrinks the window to the largest scale below 1 that fits the screen's
+  // available area, where the layout at its own size does not fit.
+  void FitToScreen();
+  // The largest scale up to 1 at which the layout fits `area`.
+  static qreal OpeningScale(QSize layout, QSize area);
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void Fit();
 
-  QWidget& layout;
+  FormView& layout;
   EventPass& events;
-  QGraphicsScene scene;
-  QGraphicsProxyWidget* proxy;
+  QColor margins;
   QShortcut* leaveFullScreen;
-  qreal scale = 1;
 };
 
 }  // namespace wg::qt

@@ -1,6 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/textboxview.h"
 
+#include <QFocusEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/board.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/syncqueue.h"
 #include "platform/qt/windowedsync.h"
@@ -18,6 +26,13 @@ Qt::Alignment ToQt(Alignment align) {
       return Qt::AlignLeft | Qt::AlignVCenter;
   }
 }
+
+// The line edit's own margins around its text line.
+constexpr int HorizontalMargin = 2;
+
+// A text shaped once and kept: the clock shows 501 texts in a run and the
+// same ones in the next; a text typed in is kept too, up to this many.
+constexpr int KeptTexts = 2048;
 
 }  // namespace
 
@@ -50,9 +65,109 @@ void TextBoxView::ElementChanged(Element&) {
 void TextBoxView::Sync() {
   SyncGeometry(*this, model);
   SyncFont(*this, model.Font());
-  setAlignment(ToQt(model.Align()));
+  if (alignment() != ToQt(model.Align())) setAlignment(ToQt(model.Align()));
+  if (Resting()) {
+    // Repaints the container beneath, which paints the text.
+    update();
+    return;
+  }
   const QString text = QString::fromStdString(model.Text());
   if (this->text() != text) setText(text);
+}
+
+void TextBoxView::focusInEvent(QFocusEvent* event) {
+  // The line edit takes over with the element's text, before a Tab selects it.
+  const QString text = QString::fromStdString(model.Text());
+  if (this->text() != text) setText(text);
+  QLineEdit::focusInEvent(event);
+  update();
+}
+
+void TextBoxView::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  update();
+}
+
+void TextBoxView::paintEvent(QPaintEvent* event) {
+  if (Resting()) return;
+  QLineEdit::paintEvent(event);
+}
+
+void TextBoxView::PaintResting(QWidget& container, QPainter& p, const QRegion& dirty, bool onDevicePixels) {
+  for (QObject* child : container.children()) {
+    auto* box = dynamic_cast<TextBoxView*>(child);
+    if (box == nullptr || !box->isVisibleTo(&container) || !box->Resting() || !dirty.intersects(box->geometry())) {
+      continue;
+    }
+    p.save();
+    p.translate(box->pos());
+    box->PaintRestingBox(p, onDevicePixels);
+    p.restore();
+  }
+}
+
+TextBoxView::Look TextBoxView::Current() const {
+  return {size(), devicePixelRatioF(), isEnabled(), isActiveWindow(), palette().cacheKey(), font(), alignment()};
+}
+
+// The style's panel drawn once, and its contents rectangle, for the box's
+// size, look and pixel ratio; the texts laid out anew for them.
+void TextBoxView::Prepare() {
+  prepared = Current();
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  frame = QPixmap(size() * prepared.ratio);
+  frame.setDevicePixelRatio(prepared.ratio);
+  frame.fill(Qt::transparent);
+  QPainter q(&frame);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &q, this);
+  q.end();
+  contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+  shaped.clear();
+}
+
+// Where QLineEdit puts its text line: inside the style's contents rectangle,
+// the line edit's margins, centred down, aligned across by the text's width.
+const TextBoxView::Shaped& TextBoxView::ShapedText(const QString& text) {
+  if (shaped.size() >= KeptTexts) shaped.clear();
+  auto at = shaped.find(text);
+  if (at != shaped.end()) return *at;
+  QStaticText laid(text);
+  laid.setTextFormat(Qt::PlainText);
+  laid.setPerformanceHint(QStaticText::AggressiveCaching);
+  laid.prepare(QTransform(), prepared.font);
+  const QFontMetrics metrics(prepared.font);
+  // The line edit makes room for glyphs taller than the font's line; digits,
+  // blanks and points never are, and measuring them would shape them twice.
+  const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c == ' ' || c == '.'; });
+  const int lineHeight = plain ? metrics.height() : std::max(metrics.boundingRect(text).height(), metrics.height());
+  const QRect line(contents.x() + HorizontalMargin, contents.y() + (contents.height() - lineHeight + 1) / 2,
+                   contents.width() - 2 * HorizontalMargin, lineHeight);
+  const int used = static_cast<int>(std::lround(laid.size().width())) + 1;
+  int scroll = 0;
+  if (used <= line.width()) {
+    if (prepared.align & Qt::AlignRight) scroll = used - line.width() + 1;
+    if (prepared.align & Qt::AlignHCenter) scroll = (used - line.width()) / 2;
+  }
+  return *shaped.insert(text, {laid, QPointF(line.left() - scroll, line.top())});
+}
+
+void TextBoxView::PaintRestingBox(QPainter& p, bool onDevicePixels) {
+  if (!(Current() == prepared)) Prepare();
+  if (onDevicePixels) {
+    p.drawPixmap(0, 0, frame);
+  } else {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+  }
+  const QString text = QString::fromStdString(model.Text());
+  if (text.isEmpty()) return;
+  const Shaped& laid = ShapedText(text);
+  p.setClipRect(contents, Qt::IntersectClip);
+  p.setFont(prepared.font);
+  p.setPen(palette().color(QPalette::Text));
+  p.drawStaticText(laid.at, laid.text);
 }
 
 }  // namespace wg::qt

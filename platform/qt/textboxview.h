@@ -1,27 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QLineEdit>
+#include <QFont>
+#include <QPixmap>
+#include <QStaticText>
 
 #include "platform/textbox.h"
 
 namespace wg::qt {
 
-// A one-line text field; what the user types reaches the model at once.
-// The field follows the model at the start of the next event pass, once
-// however often the model changed: a run moves the value boxes and sets
-// three texts at every step, and laying out a text in a QLineEdit costs far
-// more than the step itself.
+// A one-line text field. While nobody types into it, the container beneath
+// paints its frame and text (PaintResting), from a frame drawn once and a
+// text laid out once per text: a run writes the clock and the two value
+// boxes at every step, and a QLineEdit lays out each new text anew. With the
+// focus it is the real line edit, showing the element's text as it had it;
+// what the user types reaches the model at once and is replaced at the
+// model's next write. The field follows the model at the start of the next
+// event pass, once however often the model changed.
 class TextBoxView : public QLineEdit, public ElementObserver {
  public:
   TextBoxView(TextBox& model, QWidget* parent);
   ~TextBoxView() override;
   void ElementChanged(Element&) override;
 
+  // Paints, with `p` in the container's widget pixels, every text box of
+  // `container` that shows no focus and lies in `dirty`.
+  static void PaintResting(QWidget& container, QPainter& p, const QRegion& dirty, bool onDevicePixels);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
  private:
   void Sync();
+  // Whether the container paints the box now.
+  bool Resting() const { return !hasFocus(); }
+  // The box as the line edit paints it without the focus, in its own pixels.
+  void PaintRestingBox(QPainter& p, bool onDevicePixels);
+  // A text laid out once, with where it goes in the box.
+  struct Shaped {
+    QStaticText text;
+    QPointF at;
+  };
+  // What the frame and the text's places were made for.
+  struct Look {
+    QSize size;
+    qreal ratio = 0;
+    bool enabled = false, active = false;
+    qint64 palette = 0;
+    QFont font;
+    Qt::Alignment align;
+    bool operator==(const Look&) const = default;
+  };
+  Look Current() const;
+  void Prepare();
+  const Shaped& ShapedText(const QString& text);
+
   TextBox& model;
   bool syncPending = false;
+  Look prepared;
+  QPixmap frame;
+  QRect contents;
+  QHash<QString, Shaped> shaped;
 };
 
 }  // namespace wg::qt

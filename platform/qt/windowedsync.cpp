@@ -6,18 +6,55 @@
 
 #include "platform/qt/elementpainter.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/formview.h"
 
 namespace wg::qt {
 
+qreal LayoutScaleOf(const QWidget& widget) {
+  for (const QWidget* at = &widget; at != nullptr; at = at->parentWidget()) {
+    if (const auto* form = dynamic_cast<const FormView*>(at)) return form->Scale();
+  }
+  return 1;
+}
+
+QRect ScaledBox(const QRectF& layout, qreal scale) {
+  const auto edge = [scale](qreal v) { return static_cast<int>(std::lround(v * scale)); };
+  const int left = edge(layout.left());
+  const int top = edge(layout.top());
+  return {left, top, edge(layout.right()) - left, edge(layout.bottom()) - top};
+}
+
+QRect DirtyBox(const QRectF& layout, qreal scale, qreal ratio) {
+  const QRectF device(layout.left() * scale * ratio, layout.top() * scale * ratio, layout.width() * scale * ratio,
+                      layout.height() * scale * ratio);
+  const qreal left = std::floor(device.left()) - 1;
+  const qreal top = std::floor(device.top()) - 1;
+  const qreal right = std::ceil(device.right()) + 1;
+  const qreal bottom = std::ceil(device.bottom()) + 1;
+  // Widget pixels are whole; at a ratio above 1 they hold several device pixels.
+  const int l = static_cast<int>(std::floor(left / ratio));
+  const int t = static_cast<int>(std::floor(top / ratio));
+  const int r = static_cast<int>(std::ceil(right / ratio));
+  const int b = static_cast<int>(std::ceil(bottom / ratio));
+  return {l, t, r - l, b - t};
+}
+
+QPointF ToLayoutPixels(const QWidget& widget, QPointF position) { return position / LayoutScaleOf(widget); }
+
 void SyncGeometry(QWidget& widget, const Element& element) {
-  const QRect box(static_cast<int>(std::lround(element.Left())), static_cast<int>(std::lround(element.Top())),
-                  static_cast<int>(std::lround(element.Width())), static_cast<int>(std::lround(element.Height())));
+  const QRect box = ScaledBox(QRectF(element.Left(), element.Top(), element.Width(), element.Height()),
+                              LayoutScaleOf(widget));
   if (widget.geometry() != box) widget.setGeometry(box);
   if (widget.isVisibleTo(widget.parentWidget()) != element.Visible()) widget.setVisible(element.Visible());
 }
 
+QFont ScaledFont(const FontSpec& font, qreal scale) {
+  if (scale == 1) return ToQFont(font);
+  return ToQFont({font.Px * static_cast<float>(scale), font.Bold});
+}
+
 void SyncFont(QWidget& widget, const FontSpec& font) {
-  const QFont wanted = ToQFont(font);
+  const QFont wanted = ScaledFont(font, LayoutScaleOf(widget));
   if (widget.font() != wanted) widget.setFont(wanted);
 }
 

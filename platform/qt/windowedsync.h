@@ -1,18 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 #include "platform/element.h"
 
 namespace wg::qt {
 
-// Places a widget where its element stands, in its container's pixels.
+// Window pixels per layout pixel where `widget` is shown: 1 at the layout's
+// own size, the form's scale when the window is larger or smaller.
+qreal LayoutScaleOf(const QWidget& widget);
+
+// A box of layout pixels on a container's widget at `scale`: each edge on
+// the nearest whole pixel, so neighbouring boxes share their edges.
+QRect ScaledBox(const QRectF& layout, qreal scale);
+
+// The widget pixels that a paint of the layout box `layout` may touch: the
+// box at `scale`, widened to whole device pixels at `ratio` and one device
+// pixel more on every side, so that no antialiased edge is left behind.
+QRect DirtyBox(const QRectF& layout, qreal scale, qreal ratio);
+
+// A mouse position on a container's widget, in the container's layout pixels.
+QPointF ToLayoutPixels(const QWidget& widget, QPointF position);
+
+// Places a widget where its element stands, in its container's pixels, at
+// the form's scale.
 void SyncGeometry(QWidget& widget, const Element& element);
 
-// Gives the widget the element's font, only when it differs: a step of a run
-// touches its elements many times and a new font relayouts the widget.
+// Gives the widget the element's font at the form's scale, only when it
+// differs: a step of a run touches its elements many times and a new font
+// relayouts the widget.
 void SyncFont(QWidget& widget, const FontSpec& font);
+
+// The element's font at `scale`.
+QFont ScaledFont(const FontSpec& font, qreal scale);
 
 // Colours the widget's background with the element's colour.
 void SetBackground(QWidget& widget, Rgb color);

@@ -1,16 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/windowlesstracker.h"
 
+#include <cmath>
+
+#include "platform/line.h"
+#include "platform/qt/board.h"
 #include "platform/qt/elementpainter.h"
 #include "platform/qt/syncqueue.h"
+#include "platform/qt/windowedsync.h"
 
 namespace wg::qt {
+namespace {
 
-WindowlessTracker::WindowlessTracker(QWidget& widget, Container& container) : widget(widget), container(container) {
+// Whether `now` draws what `was` drew and more or less of it along the same
+// way: the same start, the end on the same ray. Then the pixels up to the
+// nearer end are unchanged. The end may stray from the ray by far less than
+// a device pixel, the rounding of the positions a run computes.
+bool SameRay(const QLineF& was, const QLineF& now, qreal scale, qreal ratio) {
+  if (was.p1() != now.p1() || was.length() == 0 || now.length() == 0) return false;
+  const QPointF a = was.p2() - was.p1();
+  const QPointF b = now.p2() - now.p1();
+  if (a.x() * b.x() + a.y() * b.y() <= 0) return false;
+  const qreal longer = std::max(was.length(), now.length());
+  // The farthest the two lines part, in device pixels.
+  const qreal parting = std::abs(a.x() * b.y() - a.y() * b.x()) / (was.length() * now.length()) * longer;
+  return parting * scale * ratio < 1e-3;
+}
+
+}  // namespace
+
+WindowlessTracker::WindowlessTracker(QWidget& widget, Container& container, Board* board)
+    : widget(widget), container(container), board(board) {
   for (Element* child : container.Children()) {
     if (child->Windowed()) continue;
     child->SetObserver(this);
-    painted.insert(child, {PaintedRegion(*child), false});
+    painted.insert(child, LookOf(*child));
   }
 }
 
@@ -21,25 +45,56 @@ WindowlessTracker::~WindowlessTracker() {
   }
 }
 
+WindowlessTracker::Look WindowlessTracker::LookOf(const Element& element) {
+  Look look;
+  look.visible = element.Visible();
+  look.bounds = LayoutBounds(element);
+  if (element.Kind() == ElementKind::Line) {
+    const auto& l = static_cast<const Line&>(element);
+    look.isLine = true;
+    look.line = QLineF(l.X1(), l.Y1(), l.X2(), l.Y2());
+    look.width = l.BorderWidth();
+    look.color = l.Color();
+    look.dashed = l.Dashed();
+  }
+  return look;
+}
+
 void WindowlessTracker::ElementChanged(Element& element) {
-  Painted& entry = painted[&element];
+  if (board != nullptr) board->Moved(element);
+  Look& entry = painted[&element];
   if (entry.changed) return;
   entry.changed = true;
   if (changed.empty()) SyncQueue::Later(this, [this] { Flush(); });
   changed.push_back(&element);
 }
 
-// Nothing was painted in between, so where an element was is where it lay
-// at the last flush, however often it moved since.
+// Nothing was painted in between, so what an element looked like is what
+// it was at the last flush, however often it moved since.
 void WindowlessTracker::Flush() {
+  const qreal scale = LayoutScaleOf(widget);
+  const qreal ratio = widget.devicePixelRatioF();
+  const auto band = [&](const Look& look) -> QRegion {
+    if (!look.visible) return {};
+    if (!look.isLine) return DirtyBox(look.bounds, scale, ratio);
+    return LineBand(look.line.p1(), look.line.p2(), look.width, scale, ratio);
+  };
   QRegion dirty;
   for (const Element* element : changed) {
-    Painted& entry = painted[element];
-    QRegion now = PaintedRegion(*element);
-    dirty += entry.region;
-    dirty += now;
-    entry.region = std::move(now);
-    entry.changed = false;
+    Look& was = painted[element];
+    Look now = LookOf(*element);
+    const bool grows = was.isLine && now.isLine && was.visible && now.visible && was.width == now.width &&
+                       was.color == now.color && was.dashed == now.dashed && SameRay(was.line, now.line, scale, ratio);
+    if (grows) {
+      // From the nearer end to the farther: a round cap's worth around each.
+      dirty += LineBand(was.line.p2(), now.line.p2(), now.width, scale, ratio);
+    } else if (was.isLine && now.isLine && was.visible && now.visible) {
+      dirty += MovedLineBand(was.line, now.line, std::max(was.width, now.width), scale, ratio);
+    } else {
+      dirty += band(was);
+      dirty += band(now);
+    }
+    was = now;
   }
   changed.clear();
   widget.update(dirty);

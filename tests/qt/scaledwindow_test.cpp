@@ -3,8 +3,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QGraphicsProxyWidget>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -50,8 +50,13 @@ TEST_F(Scaled, AtTheLayoutSizeThePictureIsTheUnscaledOne) {
   p.form.gamen.SetDrawWidth(3);
   plain.form.gamen.SetDrawWidth(3);
   for (Canvas* canvas : {&p.form.gamen, &plain.form.gamen}) canvas->DrawLine(100, 300, 170, 340, 0x0000FF);
-  QApplication::processEvents();
+  // Both grabbed as the active window: the style draws the frames of an
+  // inactive one in other shades.
+  plain.view->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(plain.view.get()));
   const QImage unscaled = plain.Shot().convertToFormat(QImage::Format_RGB32);
+  p.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
   const QImage shot = Shot();
   ASSERT_EQ(shot.size(), QSize(1024, 687));
   EXPECT_EQ(p.window.Scale(), 1);
@@ -122,15 +127,32 @@ struct TestPen {
   std::vector<QPointF> presses;
 };
 
-void Drag(QWidget* viewport, QPoint from, QPoint to) {
-  QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+// The widget of `window` under a point of the window, and the point in it.
+QWidget* Under(QWidget& window, QPoint at, QPoint& local) {
+  QWidget* widget = window.childAt(at);
+  if (widget == nullptr) widget = &window;
+  local = widget->mapFrom(&window, at);
+  return widget;
+}
+
+// Pressed, the widget under the press takes every move until the release.
+void Drag(QWidget& window, QPoint from, QPoint to) {
+  QPoint local;
+  QWidget* pressed = Under(window, from, local);
+  QTest::mousePress(pressed, Qt::LeftButton, {}, local);
   for (int step = 1; step <= 4; ++step) {
-    const QPoint at = from + (to - from) * step / 4;
-    QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(viewport, &move);
+    const QPoint at = pressed->mapFrom(&window, from + (to - from) * step / 4);
+    QMouseEvent move(QEvent::MouseMove, at, pressed->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(pressed, &move);
   }
-  QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+  QTest::mouseRelease(pressed, Qt::LeftButton, {}, pressed->mapFrom(&window, to));
   QApplication::processEvents();
+}
+
+void Click(QWidget& window, QPoint at) {
+  QPoint local;
+  QWidget* widget = Under(window, at, local);
+  QTest::mouseClick(widget, Qt::LeftButton, {}, local);
 }
 
 // The mouse reaches the canvas in canvas pixels and what it draws lands under
@@ -150,10 +172,9 @@ TEST_F(Scaled, TheMouseDrawsWhereItIs) {
     fresh.window.resize(row.window);
     QApplication::processEvents();
     TestPen pen(fresh.form.gamen);
-    QWidget* viewport = fresh.window.viewport();
     const QPoint from = OnScreen({282 + 100, 98 + 200}, row.scale, row.offset).toPoint();
     const QPoint to = OnScreen({282 + 300, 98 + 200}, row.scale, row.offset).toPoint();
-    Drag(viewport, from, to);
+    Drag(fresh.window, from, to);
     ASSERT_EQ(pen.presses.size(), 1u) << row.scale;
     EXPECT_NEAR(pen.presses[0].x(), 100, 1) << row.scale;
     EXPECT_NEAR(pen.presses[0].y(), 200, 1) << row.scale;
@@ -168,26 +189,45 @@ TEST_F(Scaled, ButtonsAndTheSpeedListWorkScaled) {
   ResizeTo({2048, 1374});
   int clicks = 0;
   p.form.Command3.OnClick = [&clicks] { ++clicks; };
-  QTest::mouseClick(p.window.viewport(), Qt::LeftButton, {}, QPoint(2 * 60, 2 * 80));
+  Click(p.window, QPoint(2 * 60, 2 * 80));
   EXPECT_EQ(clicks, 1);
 
   auto* combo = qobject_cast<QComboBox*>(p.view.WidgetOf(p.form.Combo1));
   ASSERT_NE(combo, nullptr);
   // The arrow of the box, at its right end.
-  QTest::mouseClick(p.window.viewport(), Qt::LeftButton, {}, QPoint(2 * 900, 2 * 74));
+  Click(p.window, QPoint(2 * 900, 2 * 74));
   QApplication::processEvents();
   ASSERT_TRUE(combo->view()->isVisible());
-  // The list opens in the scene, scaled with the layout, at the box.
-  const QGraphicsProxyWidget* list = combo->view()->window()->graphicsProxyWidget();
-  ASSERT_NE(list, nullptr);
-  const QRectF box = list->sceneBoundingRect();
-  EXPECT_NEAR(box.left(), 864, 2) << box.left();
-  EXPECT_NEAR(box.top(), 64 + 21, 2) << box.top();
+  // The list opens under the box, as wide as the box at its scale; a
+  // window wider than the screen has it pushed back onto the screen.
+  const QRect list = combo->view()->window()->geometry();
+  const QPoint box = p.window.mapToGlobal(QPoint(2 * 864, 2 * (64 + 21)));
+  const int screenRight = p.window.screen()->geometry().right() + 1;
+  EXPECT_NEAR(list.left(), std::min(box.x(), screenRight - list.width()), 4) << list.left();
+  EXPECT_NEAR(list.top(), box.y(), 4) << list.top();
+  EXPECT_GE(list.width(), 2 * 41 - 4);
   QTest::keyClick(combo->view(), Qt::Key_End);
   QTest::keyClick(combo->view(), Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_FALSE(combo->view()->isVisible());
   EXPECT_EQ(p.form.Combo1.Text(), "50");
+}
+
+// A check box takes clicks where the style draws its box at the layout's
+// size, scaled: the same points tick it at scale 1 and 2.
+TEST_F(Scaled, CheckBoxesTickWhereTheirScaledBoxIs) {
+  const struct {
+    QPointF at;  // layout pixels from the box's corner
+    bool ticks;
+  } rows[] = {{{8, 8}, true}, {{3, 12}, true}, {{16.5, 16.5}, false}, {{-3, 8}, false}, {{8, -3}, false}};
+  for (const qreal scale : {1.0, 2.0}) {
+    ResizeTo((QSizeF(1024, 687) * scale).toSize());
+    for (const auto& row : rows) {
+      const int before = p.form.Check5.Value();
+      Click(p.window, ((QPointF(392, 64) + row.at) * scale).toPoint());  // Check5, "グラフ"
+      EXPECT_EQ(p.form.Check5.Value() != before, row.ticks) << row.at.x() << "," << row.at.y() << " at " << scale;
+    }
+  }
 }
 
 TEST_F(Scaled, F11TogglesFullScreenAndEscLeavesIt) {
@@ -202,6 +242,39 @@ TEST_F(Scaled, F11TogglesFullScreenAndEscLeavesIt) {
   QTest::keyClick(display, Qt::Key_F11);
   QTest::keyClick(display, Qt::Key_Escape);
   EXPECT_FALSE(p.window.isFullScreen());
+}
+
+// The largest scale up to 1 that fits: a desktop scaled by 2 on 1920 x 1080
+// leaves about 960 x 510, one scaled by 1.25 on 1366 x 768 about 1093 x 590.
+TEST(OpeningScale, TheLayoutOrTheLargestScaleThatFits) {
+  const struct {
+    QSize area;
+    double scale;
+  } rows[] = {
+      {{1920, 1050}, 1},      {{1024, 687}, 1},       {{1023, 687}, 1023.0 / 1024},
+      {{1024, 686}, 686.0 / 687}, {{960, 510}, 510.0 / 687}, {{1093, 590}, 590.0 / 687},
+      {{800, 2000}, 800.0 / 1024},
+  };
+  for (const auto& row : rows) {
+    EXPECT_DOUBLE_EQ(qt::ScaledWindow::OpeningScale({1024, 687}, row.area), row.scale)
+        << row.area.width() << "x" << row.area.height();
+  }
+}
+
+// The offscreen screen is 800 x 600: the window shrinks to fit it, the form
+// centred in it at the scale that fits.
+TEST_F(Scaled, FitsTheScreenItOpensOn) {
+  p.window.FitToScreen();
+  QApplication::processEvents();
+  const QSize area = p.window.screen()->availableSize();
+  ASSERT_LT(area.width(), 1024);
+  EXPECT_LE(p.window.width(), area.width());
+  EXPECT_LE(p.window.height(), area.height());
+  // The window's frame, where there is one, takes its share of the area.
+  const double fits = std::min(area.width() / 1024.0, area.height() / 687.0);
+  EXPECT_LE(p.window.Scale(), fits);
+  EXPECT_GT(p.window.Scale(), fits - 0.02);
+  EXPECT_TRUE(p.window.rect().contains(p.view.geometry()));
 }
 
 // Closing the top-level window ends the program as "終了" does.

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QRegion>
+#include <functional>
+#include <vector>
+
+#include "platform/container.h"
+
+class QPainter;
+
+namespace wg::qt {
+
+// The windowless elements of one container, painted from the back to the
+// front over what lies beneath them. An element that has not changed since
+// the board was shown is still: each run of still elements between two that
+// move is drawn once into a picture at the screen's resolution and copied
+// into each dirty box, and only what moves is painted over it. What lies
+// beneath, when it is more than a plain colour, is kept together with the
+// backmost still run in one opaque picture, so that most of a dirty box is
+// one plain copy. The pictures are made again at a new scale or pixel ratio.
+class Board {
+ public:
+  // Paints what lies beneath every element into a box of widget pixels; the
+  // painter is unscaled and `onDevicePixels` as for PaintElement.
+  using Beneath = std::function<void(QPainter& p, const QRect& box, bool onDevicePixels)>;
+
+  // `back`, when valid, is an opaque colour beneath everything, drawn into
+  // the backmost picture; otherwise `beneath` paints it at every paint.
+  Board(const Container& container, QColor back, Beneath beneath = {});
+
+  // The element has changed: from now on it is painted where it moves.
+  void Moved(const Element& element);
+  // What lies beneath changed in `box` (widget pixels).
+  void BeneathChanged(const QRect& box);
+  // Paints the region `dirty` of a widget of `size` pixels showing the
+  // container at `scale` on a screen of `screenRatio`, with whatever
+  // transform the painter has. Only a painter that draws onto the screen's
+  // own pixels copies the kept pictures; any other (an image at another
+  // ratio, a PDF, a printer) has everything painted anew at its resolution.
+  void Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qreal screenRatio);
+
+  // Whether the painter puts widget pixels straight onto whole device pixels
+  // of `ratio`, so that a picture made at that ratio can be copied as it is.
+  static bool OnScreenPixels(const QPainter& p, qreal ratio);
+
+ private:
+  struct Run {
+    bool still;
+    std::vector<const Element*> elements;  // back to front
+    QImage picture;
+    QRect bounds;    // device pixels the picture covers
+    QRegion region;  // device pixels its elements cover
+    bool drawn = false;
+  };
+  void Split();
+  void Draw(Run& run, qreal scale, qreal ratio, QSize size);
+  void Compose(QSize size, qreal ratio);
+  void PaintDirectly(QPainter& p, const QRegion& dirty, qreal scale);
+
+  const Container& container;
+  QColor back;
+  Beneath beneath;
+  QHash<const Element*, bool> moving;
+  std::vector<Run> runs;
+  QImage base;
+  QRegion staleBase;
+  bool split = false;
+  qreal drawnScale = 0, drawnRatio = 0;
+  QSize drawnSize;
+};
+
+}  // namespace wg::qt

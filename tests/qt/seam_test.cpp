@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the screen shows after a run repainted box by box is what a full
+// repaint of the same state shows, at every scale of the window; run once
+// at pixel ratio 1 and once at 2 (QT_SCALE_FACTOR, set by the build).
+#include <gtest/gtest.h>
+
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QBackingStore>
+#include <QTest>
+#include <cmath>
+#include <cstdio>
+#include <numeric>
+
+#include "app/program.h"
+#include "platform/qt/canvasview.h"
+#include "tests/qt/qtfixture.h"
+
+namespace wg {
+namespace {
+
+// What the window's backing store holds, in device pixels: the pixels the
+// partial repaints left, not a fresh rendering as QWidget::grab would make.
+QImage OnScreen(QWidget& window) {
+  const auto* image = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+  if (image == nullptr) return {};
+  return image->copy(QRect(QPoint(0, 0), window.size() * window.devicePixelRatioF()))
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+struct Difference {
+  int pixels = 0;
+  int largest = 0;  // the largest difference of one colour channel
+};
+
+// Where the drawing's own pixels differ between two states, in the window's
+// device pixels: a new size resamples the drawing from its master, which
+// changes the antialiasing of the strokes but is no seam.
+QRegion DrawingChanged(const QImage& before, const QImage& after, QPoint offset) {
+  QRegion changed;
+  if (before.size() != after.size()) return changed;
+  for (int y = 0; y < before.height(); ++y) {
+    for (int x = 0; x < before.width(); ++x) {
+      if (before.pixel(x, y) != after.pixel(x, y)) changed += QRect(offset + QPoint(x, y), QSize(1, 1));
+    }
+  }
+  return changed;
+}
+
+Difference Compare(const QImage& a, const QImage& b, const QRegion& excused = {}) {
+  Difference d;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (!excused.isEmpty() && excused.contains(QPoint(x, y))) continue;
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      if (p == q) continue;
+      ++d.pixels;
+      d.largest = std::max({d.largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                            std::abs(qBlue(p) - qBlue(q))});
+    }
+  }
+  return d;
+}
+
+// A drag with the left button over the canvas client, in canvas pixels.
+void Stroke(QWidget* client, qreal scale, QPointF from, QPointF to) {
+  const auto at = [scale](QPointF canvas) { return (canvas * scale).toPoint(); };
+  QTest::mousePress(client, Qt::LeftButton, {}, at(from));
+  for (int i = 1; i <= 12; ++i) {
+    const QPoint point = at(from + (to - from) * i / 12.0);
+    QMouseEvent move(QEvent::MouseMove, point, client->mapToGlobal(point), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(client, &move);
+    QApplication::processEvents();
+  }
+  QTest::mouseRelease(client, Qt::LeftButton, {}, at(to));
+  QApplication::processEvents();
+}
+
+// What the partial repaints left equals what a full repaint with every kept
+// picture made anew shows (a new size makes them again).
+void ExpectAsAFullRepaint(QWidget& window, const char* when, const qt::CanvasClient* client = nullptr) {
+  const QImage partial = OnScreen(window);
+  const QImage drawingBefore = client != nullptr ? client->Surface().Image().copy() : QImage();
+  const QSize size = window.size();
+  window.resize(size + QSize(1, 1));
+  QApplication::processEvents();
+  window.resize(size);
+  QApplication::processEvents();
+  window.update();
+  for (QWidget* widget : window.findChildren<QWidget*>()) widget->update();
+  QApplication::processEvents();
+  const QImage full = OnScreen(window);
+  ASSERT_FALSE(partial.isNull());
+  ASSERT_EQ(partial.size(), full.size());
+  ASSERT_EQ(partial.size(), window.size() * window.devicePixelRatioF());
+  QRegion excused;
+  if (client != nullptr) {
+    const QPoint offset = (QPointF(client->mapTo(&window, QPoint(0, 0))) * window.devicePixelRatioF()).toPoint();
+    excused = DrawingChanged(drawingBefore, client->Surface().Image(), offset);
+  }
+  const Difference d = Compare(partial, full, excused);
+  std::printf("%s, window %dx%d at ratio %.0f: %d pixels differ, by at most %d (%d pixels of the resampled drawing "
+              "left out)\n",
+              when, size.width(), size.height(), window.devicePixelRatioF(), d.pixels, d.largest,
+              static_cast<int>(std::accumulate(excused.begin(), excused.end(), 0LL, [](long long n, const QRect& r) {
+                return n + static_cast<long long>(r.width()) * r.height();
+              })));
+  EXPECT_EQ(d.pixels, 0) << when << ": largest channel difference " << d.largest;
+}
+
+class Seams : public ::testing::TestWithParam<double> {
+ protected:
+  static void SetUpTestSuite() { test::App(); }
+};
+
+TEST_P(Seams, BoxByBoxRepaintsEqualAFullRepaint) {
+  const double scale = GetParam();
+  Program p;
+  // Shown at its own size, then enlarged, as a teacher maximises it.
+  p.window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window));
+  QApplication::processEvents();
+  p.window.resize(static_cast<int>(std::lround(1024 * scale)), static_cast<int>(std::lround(687 * scale)));
+  QApplication::processEvents();
+  ExpectAsAFullRepaint(p.window, "enlarged");
+  ASSERT_NEAR(p.window.Scale(), scale, 0.002);
+  auto* client = static_cast<qt::CanvasView*>(p.view.WidgetOf(p.form.gamen))->Client();
+  const qreal s = p.window.Scale();
+
+  // A thick pen across grid lines, then every toggle and a paced run, then
+  // the eraser along the stroke and over the graph, its cursor following it.
+  qobject_cast<QRadioButton*>(p.view.WidgetOf(p.form.Option1[4]))->click();
+  Stroke(client, s, {90, 310}, {330, 180});
+  for (CheckBox* box : {&p.form.Check1, &p.form.Check2, &p.form.Check3, &p.form.Check4, &p.form.Check5,
+                        &p.form.Check6}) {
+    box->SetValue(1);
+  }
+  p.form.Combo1.SetText("1");
+  QApplication::processEvents();
+  p.form.Command2.Click();
+  qobject_cast<QRadioButton*>(p.view.WidgetOf(p.form.Option1[7]))->click();
+  Stroke(client, s, {120, 294}, {260, 218});
+  Stroke(client, s, {300, 100}, {420, 260});
+  QApplication::processEvents();
+
+  ExpectAsAFullRepaint(p.window, "after the run", client);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, Seams, ::testing::Values(1.0, 1.25, 1.5, 1.572, 2.0));
+
+}  // namespace
+}  // namespace wg

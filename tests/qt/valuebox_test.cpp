@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "app/program.h"
+#include "tests/qt/qtfixture.h"
+
+namespace wg {
+namespace {
+
+class ValueBoxes : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { test::App(); }
+  void SetUp() override {
+    p.window.show();
+    p.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
+  }
+  QLineEdit* Box(const TextBox& element) { return qobject_cast<QLineEdit*>(p.view.WidgetOf(element)); }
+  // The window's pixels under a widget of it.
+  QImage Under(const QWidget* widget) {
+    const QRect at(widget->mapTo(&p.window, QPoint(0, 0)), widget->size());
+    return p.window.grab(at).toImage().convertToFormat(QImage::Format_RGB32);
+  }
+  // A plain line edit without the focus in the box's place, as the box's
+  // container shows it: what the container paints must look the same.
+  QImage AsALineEditShowsIt(QLineEdit* box, const QString& text) {
+    QLineEdit twin(box->parentWidget());
+    twin.setGeometry(box->geometry());
+    twin.setPalette(box->palette());
+    twin.setFont(box->font());
+    twin.setAlignment(box->alignment());
+    twin.setTextMargins(0, 0, 0, 0);
+    twin.setText(text);
+    twin.setFocusPolicy(Qt::NoFocus);
+    box->hide();
+    twin.show();
+    QApplication::processEvents();
+    const QImage shot = Under(&twin);
+    twin.hide();
+    box->show();
+    QApplication::processEvents();
+    return shot;
+  }
+  Program p;
+};
+
+int Differences(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+  }
+  return n;
+}
+
+// The clock and the two value boxes, painted by their container while
+// nobody types into them, at the layout's size and scaled.
+TEST_F(ValueBoxes, PaintedAsTheLineEditShowsThem) {
+  const struct {
+    TextBox& element;
+    const char* text;
+  } rows[] = {
+      {p.form.Text1, " 0.0"}, {p.form.Text1, " 12.5"}, {p.form.Text1, "50.0"}, {p.form.Text1, ""},
+      {p.form.Text1, "時間"},  {p.form.Text2, "37.5"},  {p.form.Text2, "0.0"},  {p.form.Text3, "000"},
+      {p.form.Text3, "480"},  {p.form.Text3, "1"},
+  };
+  for (const QSize window : {QSize(1024, 687), QSize(1536, 1030)}) {
+    p.window.resize(window);
+    QApplication::processEvents();
+    // Out of the way of the run's overlays, and visible on the canvas.
+    p.form.Text2.SetBox(500, 200, 65, 28);
+    p.form.Text3.SetBox(500, 300, 49, 28);
+    for (const auto& row : rows) {
+      row.element.SetText(row.text);
+      QApplication::processEvents();
+      QLineEdit* box = Box(row.element);
+      ASSERT_NE(box, nullptr);
+      ASSERT_FALSE(box->hasFocus());
+      const QImage painted = Under(box);
+      EXPECT_EQ(Differences(painted, AsALineEditShowsIt(box, QString::fromUtf8(row.text))), 0)
+          << row.element.FullName() << " \"" << row.text << "\" in a window of " << window.width();
+    }
+  }
+}
+
+// With the focus the box is the line edit: it shows the element's text,
+// what is typed reaches the element, and the next write replaces it.
+TEST_F(ValueBoxes, TypedIntoWithTheFocusAndReplacedAtTheNextWrite) {
+  p.form.Text1.SetText(" 3.0");
+  QApplication::processEvents();
+  QLineEdit* clock = Box(p.form.Text1);
+  // Tab from "終了", the first of the focus order, reaches the clock.
+  p.view.WidgetOf(p.form.end)->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(p.window.windowHandle(), Qt::Key_Tab);
+  QApplication::processEvents();
+  ASSERT_TRUE(clock->hasFocus());
+  EXPECT_EQ(clock->text(), " 3.0");
+  QTest::keyClick(p.window.windowHandle(), Qt::Key_End);
+  QTest::keyClicks(clock, "7");
+  EXPECT_EQ(p.form.Text1.Text(), " 3.07");
+  p.form.Text1.SetText(" 3.1");
+  QApplication::processEvents();
+  EXPECT_EQ(clock->text(), " 3.1");
+  // Typed again and left: the container shows what the element holds.
+  QTest::keyClicks(clock, "9");
+  QTest::keyClick(p.window.windowHandle(), Qt::Key_Tab);
+  QApplication::processEvents();
+  ASSERT_FALSE(clock->hasFocus());
+  EXPECT_EQ(Differences(Under(clock), AsALineEditShowsIt(clock, QString::fromStdString(p.form.Text1.Text()))), 0)
+      << p.form.Text1.Text();
+  EXPECT_EQ(clock->objectName(), "Text1");
+}
+
+}  // namespace
+}  // namespace wg
