@@ -51,7 +51,7 @@ void Board::Moved(const Element& element) {
 void Board::BeneathChanged(const QRect& box) { staleBase += box; }
 
 // Runs of still and of moving elements, from the back to the front. A still
-// run that holds the same elements as before keeps its picture.
+// run that holds the same elements as before keeps its pictures.
 void Board::Split() {
   std::vector<Run> before = std::move(runs);
   runs.clear();
@@ -60,15 +60,13 @@ void Board::Split() {
     const Element* child = *it;
     if (child->Windowed()) continue;
     const bool still = !moving.value(child, false);
-    if (runs.empty() || runs.back().still != still) runs.push_back({still, {}, {}, {}, {}, false});
+    if (runs.empty() || runs.back().still != still) runs.push_back({still, {}, {}, false});
     runs.back().elements.push_back(child);
   }
   for (Run& run : runs) {
     for (Run& old : before) {
       if (!run.still || !old.still || !old.drawn || old.elements != run.elements) continue;
-      run.picture = std::move(old.picture);
-      run.bounds = old.bounds;
-      run.region = std::move(old.region);
+      run.pieces = std::move(old.pieces);
       run.drawn = true;
       break;
     }
@@ -83,27 +81,25 @@ void Board::Split() {
 
 void Board::Draw(Run& run, qreal scale, qreal ratio, QSize size) {
   const QRect widget(QPoint(0, 0), size * ratio);
-  run.region = QRegion();
+  run.pieces.clear();
+  run.drawn = true;
   for (const Element* element : run.elements) {
     if (!element->Visible()) continue;
     const QRect box = DirtyBox(LayoutBounds(*element), scale, ratio);
-    run.region += QRect(box.topLeft() * ratio, box.size() * ratio) & widget;
+    const QRect bounds = QRect(box.topLeft() * ratio, box.size() * ratio) & widget;
+    if (bounds.isEmpty()) continue;
+    Piece& piece = run.pieces.emplace_back(Piece{bounds, QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied)});
+    piece.picture.fill(Qt::transparent);
+    QPainter q(&piece.picture);
+    q.translate(-bounds.topLeft());
+    q.scale(scale * ratio, scale * ratio);
+    PaintElement(q, *element, true);
   }
-  run.bounds = run.region.boundingRect();
-  run.picture = QImage();
-  run.drawn = true;
-  if (run.bounds.isEmpty()) return;
-  run.picture = QImage(run.bounds.size(), QImage::Format_ARGB32_Premultiplied);
-  run.picture.fill(Qt::transparent);
-  QPainter q(&run.picture);
-  q.translate(-run.bounds.topLeft());
-  q.scale(scale * ratio, scale * ratio);
-  for (const Element* element : run.elements) PaintElement(q, *element, true);
 }
 
 // Brings the stale parts of the opaque picture up to date: what lies
-// beneath, the backmost still run over it.
-void Board::Compose(QSize size, qreal ratio) {
+// beneath, the backmost still elements painted over it.
+void Board::Compose(QSize size, qreal scale, qreal ratio) {
   if (base.size() != size * ratio) {
     base = QImage(size * ratio, QImage::Format_RGB32);
     base.setDevicePixelRatio(ratio);
@@ -113,19 +109,21 @@ void Board::Compose(QSize size, qreal ratio) {
   QPainter q(&base);
   const Run* backmost = !runs.empty() && runs.front().still ? &runs.front() : nullptr;
   for (const QRect& box : staleBase) {
-    if (back.isValid()) {
-      q.fillRect(box, back);
-    } else if (beneath) {
+    if (beneath) {
       beneath(q, box, true);
     } else {
       q.fillRect(box, Qt::white);
     }
-    if (backmost == nullptr || backmost->picture.isNull()) continue;
-    q.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-    for (const QRect& part : backmost->region & QRect(box.topLeft() * ratio, box.size() * ratio)) {
-      q.drawImage(part.topLeft(), backmost->picture, part.translated(-backmost->bounds.topLeft()));
+    if (backmost == nullptr) continue;
+    q.save();
+    q.setClipRect(box);
+    q.scale(scale, scale);
+    for (const Element* element : backmost->elements) {
+      if (element->Visible() && DirtyBox(LayoutBounds(*element), scale, ratio).intersects(box)) {
+        PaintElement(q, *element, true);
+      }
     }
-    q.resetTransform();
+    q.restore();
   }
   staleBase = QRegion();
 }
@@ -154,7 +152,7 @@ void Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qr
   if (!split) Split();
   if (scale != drawnScale || ratio != drawnRatio || size != drawnSize) {
     for (Run& run : runs) {
-      run.picture = QImage();
+      run.pieces.clear();
       run.drawn = false;
     }
     base = QImage();
@@ -162,17 +160,18 @@ void Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qr
     drawnRatio = ratio;
     drawnSize = size;
   }
-  for (Run& run : runs) {
-    if (run.still && !run.drawn) Draw(run, scale, ratio, size);
+  const bool composed = !back.isValid();
+  const std::size_t first = composed && !runs.empty() && runs.front().still ? 1 : 0;
+  for (std::size_t i = first; i < runs.size(); ++i) {
+    if (runs[i].still && !runs[i].drawn) Draw(runs[i], scale, ratio, size);
   }
   const QTransform world = p.worldTransform();
   // Device pixels, copied one for one.
   const QTransform devicePixels = QTransform::fromScale(1 / ratio, 1 / ratio) * world;
   // Over a plain colour a fill is cheaper than copying a picture of it, and
-  // the backmost still run is copied only where it has content.
-  const bool composed = !back.isValid();
+  // the backmost still elements are copied only where they have content.
   if (composed) {
-    Compose(size, ratio);
+    Compose(size, scale, ratio);
     p.setWorldTransform(devicePixels);
     for (const QRect& box : dirty) {
       // The target in device pixels too: the picture has the screen's ratio.
@@ -184,16 +183,17 @@ void Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qr
   } else {
     for (const QRect& box : dirty) p.fillRect(box, back);
   }
-  const std::size_t first = composed && !runs.empty() && runs.front().still ? 1 : 0;
   for (std::size_t i = first; i < runs.size(); ++i) {
     const Run& run = runs[i];
     if (run.still) {
-      if (run.picture.isNull()) continue;
       p.setWorldTransform(devicePixels);
       for (const QRect& box : dirty) {
-        for (const QRect& part : run.region & QRect(box.topLeft() * ratio, box.size() * ratio)) {
+        const QRect device(box.topLeft() * ratio, box.size() * ratio);
+        for (const Piece& piece : run.pieces) {
+          const QRect part = piece.bounds & device;
+          if (part.isEmpty()) continue;
           for (const QRect& slab : Slabs(part)) {
-            p.drawImage(slab.topLeft(), run.picture, slab.translated(-run.bounds.topLeft()));
+            p.drawImage(slab.topLeft(), piece.picture, slab.translated(-piece.bounds.topLeft()));
           }
         }
       }

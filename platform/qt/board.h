@@ -16,12 +16,14 @@ namespace wg::qt {
 
 // The windowless elements of one container, painted from the back to the
 // front over what lies beneath them. An element that has not changed since
-// the board was shown is still: each run of still elements between two that
-// move is drawn once into a picture at the screen's resolution and copied
-// into each dirty box, and only what moves is painted over it. What lies
-// beneath, when it is more than a plain colour, is kept together with the
-// backmost still run in one opaque picture, so that most of a dirty box is
-// one plain copy. The pictures are made again at a new scale or pixel ratio.
+// the board was shown is still: each still element is drawn once into a
+// picture of its own box at the screen's resolution and copied into each
+// dirty box it meets, in stacking order, and only what moves is painted
+// over them. What lies beneath, when it is more than a plain colour, is kept
+// together with the backmost still elements in one opaque picture, so that
+// most of a dirty box is one plain copy, and brought up to date where what
+// lies beneath changes. The pictures are made again at a new scale or pixel
+// ratio.
 class Board {
  public:
   // Paints what lies beneath every element into a box of widget pixels; the
@@ -48,17 +50,20 @@ class Board {
   static bool OnScreenPixels(const QPainter& p, qreal ratio);
 
  private:
+  // One still element's picture and the device pixels it covers.
+  struct Piece {
+    QRect bounds;
+    QImage picture;
+  };
   struct Run {
     bool still;
     std::vector<const Element*> elements;  // back to front
-    QImage picture;
-    QRect bounds;    // device pixels the picture covers
-    QRegion region;  // device pixels its elements cover
+    std::vector<Piece> pieces;
     bool drawn = false;
   };
   void Split();
   void Draw(Run& run, qreal scale, qreal ratio, QSize size);
-  void Compose(QSize size, qreal ratio);
+  void Compose(QSize size, qreal scale, qreal ratio);
   void PaintDirectly(QPainter& p, const QRegion& dirty, qreal scale);
 
   const Container& container;
