@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QGraphicsView>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -16,24 +15,13 @@
 
 #include "app/program.h"
 #include "playback/speedtext.h"
-#include "tests/qt/qtfixture.h"
+#include "tests/qt/startedprogram.h"
 
 namespace wg {
 namespace {
 
-class Controls : public ::testing::Test {
+class Controls : public test::StartedProgram {
  protected:
-  static void SetUpTestSuite() { test::App(); }
-  void SetUp() override {
-    p.window.show();
-    p.window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
-  }
-  // A key as the display delivers it, to whatever has the focus.
-  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(p.window.windowHandle(), key, modifiers);
-    QApplication::processEvents();
-  }
   QRadioButton* Option(int index) { return static_cast<QRadioButton*>(p.view.WidgetOf(p.form.Option1[index])); }
   // The index of the one option whose view shows the mark, or -1 when not one.
   int MarkedOption() {
@@ -52,21 +40,14 @@ class Controls : public ::testing::Test {
   }
   // The element that has the keyboard focus, by the name its widget carries;
   // a widget inside an element's view (the line edit of the speed box) counts
-  // as that element. Shown scaled, the keys go to the window, which passes
-  // them on to the focus of the layout in its scene.
+  // as that element.
   std::string FocusedElement() {
-    QWidget* focus = QApplication::focusWidget();
-    const auto* graphics = qobject_cast<const QGraphicsView*>(&p.window);
-    const bool scaled = graphics != nullptr && graphics->scene() != nullptr && graphics->scene()->focusItem() != nullptr;
-    if ((focus == nullptr || focus == &p.window) && scaled) focus = p.view.focusWidget();
-    for (QWidget* w = focus; w != nullptr; w = w->parentWidget()) {
+    for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
       const std::string name = w->objectName().toStdString();
       if (p.form.Find(name) != nullptr || name.rfind("Option1(", 0) == 0) return name;
     }
     return "(none)";
   }
-
-  Program p;
 };
 
 TEST_F(Controls, TheSpeedBoxKeepsWhatIsTyped) {

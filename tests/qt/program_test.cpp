@@ -6,26 +6,12 @@
 #include <QTest>
 
 #include "app/program.h"
-#include "tests/qt/qtfixture.h"
+#include "tests/qt/startedprogram.h"
 
 namespace wg {
 namespace {
 
-class Started : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { test::App(); }
-  void SetUp() override {
-    p.window.show();
-    p.window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
-  }
-  // A key as the display delivers it, to whatever has the focus.
-  void Press(Qt::Key key) {
-    QTest::keyClick(p.window.windowHandle(), key);
-    QApplication::processEvents();
-  }
-  Program p;
-};
+using Started = test::StartedProgram;
 
 // Presentation clickers send PageDown: it presses "次" only while that is
 // enabled, wherever the focus is, and does nothing to the focused control.

@@ -5,19 +5,13 @@
 #include <QTest>
 
 #include "app/program.h"
-#include "tests/qt/qtfixture.h"
+#include "tests/qt/startedprogram.h"
 
 namespace wg {
 namespace {
 
-class ValueBoxes : public ::testing::Test {
+class ValueBoxes : public test::StartedProgram {
  protected:
-  static void SetUpTestSuite() { test::App(); }
-  void SetUp() override {
-    p.window.show();
-    p.window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
-  }
   QLineEdit* Box(const TextBox& element) { return qobject_cast<QLineEdit*>(p.view.WidgetOf(element)); }
   // The window's pixels under a widget of it.
   QImage Under(const QWidget* widget) {
@@ -44,7 +38,6 @@ class ValueBoxes : public ::testing::Test {
     QApplication::processEvents();
     return shot;
   }
-  Program p;
 };
 
 int Differences(const QImage& a, const QImage& b) {
