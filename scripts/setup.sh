@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox x11-utils xdotool x11-apps imagemagick
   clang libclang-rt-14-dev
-  desktop-file-utils appstream lintian
+  desktop-file-utils appstream lintian poppler-utils
 )
 
 missing=()
