@@ -71,8 +71,15 @@ void TextBoxView::ElementChanged(Element&) {
 }
 
 void TextBoxView::Sync() {
-  SyncGeometry(*this, model);
-  SyncFont(*this, model.Font());
+  // The clock's text changes at every step, its place and font hardly ever:
+  // making a font and a box to compare costs more than the rest of a sync.
+  const Placement now{model.Left(), model.Top(), model.Width(), model.Height(), model.Visible(), model.Font(),
+                      LayoutScaleOf(*this)};
+  if (!(now == placed)) {
+    SyncGeometry(*this, model);
+    SyncFont(*this, model.Font());
+    placed = now;
+  }
   if (alignment() != ToQt(model.Align())) setAlignment(ToQt(model.Align()));
   if (Resting()) {
     // Repaints the container beneath, which paints the text.

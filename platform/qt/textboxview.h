@@ -65,6 +65,14 @@ class TextBoxView : public QLineEdit, public ElementObserver {
     Qt::Alignment align;
     bool operator==(const Look&) const = default;
   };
+  // What the widget's place and font were last made from.
+  struct Placement {
+    float left = 0, top = 0, width = 0, height = 0;
+    bool visible = false;
+    FontSpec font;
+    qreal scale = 0;
+    bool operator==(const Placement&) const = default;
+  };
   Look Current() const;
   void Prepare();
   const Shaped& ShapedText(const QString& text);
@@ -73,6 +81,7 @@ class TextBoxView : public QLineEdit, public ElementObserver {
 
   TextBox& model;
   bool syncPending = false;
+  Placement placed;
   Look prepared;
   QPixmap frame;
   QRect contents;
