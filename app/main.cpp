@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
-#include <QIcon>
 
 #include "app/commandline.h"
 #include "app/displaycheck.h"
 #include "app/program.h"
+#include "platform/qt/deferredicon.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/japaneseface.h"
 
@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(WALKGRAPH_DESKTOP_ID);
   // The compiled-in icon, without a theme lookup, which costs start-up time;
   // the desktop finds the installed icon through the desktop entry.
-  QApplication::setWindowIcon(QIcon(":/icons/walkgraph-256.png"));
+  QApplication::setWindowIcon(wg::qt::DeferredIcon::Of(":/icons/walkgraph-256.png"));
   wg::qt::InstallFonts();
   wg::qt::WarnWithoutJapaneseFace();
 

@@ -2,10 +2,10 @@
 // walkgraph exactly as app/main.cpp starts it, with the first-frame probe:
 // prints when its first frame is painted and quits.
 #include <QApplication>
-#include <QIcon>
 
 #include "app/program.h"
 #include "bench/firstframeprobe.h"
+#include "platform/qt/deferredicon.h"
 #include "platform/qt/fonts.h"
 
 int main(int argc, char* argv[]) {
@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
   wg::bench::FirstFrameProbe probe;
   QApplication::setApplicationName("walkgraph");
   QGuiApplication::setDesktopFileName("walkgraph");
-  QApplication::setWindowIcon(QIcon(":/icons/walkgraph-256.png"));
+  QApplication::setWindowIcon(wg::qt::DeferredIcon::Of(":/icons/walkgraph-256.png"));
   wg::qt::InstallFonts();
 
   wg::Program program;

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -33,6 +34,13 @@ constexpr int HorizontalMargin = 2;
 // A text shaped once and kept: the clock shows 501 texts in a run and the
 // same ones in the next; a text typed in is kept too, up to this many.
 constexpr int KeptTexts = 2048;
+
+// What the clock and the value boxes show.
+const QString DigitChars = QStringLiteral("0123456789 .");
+
+bool IsDigitRun(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return DigitChars.contains(c); });
+}
 
 }  // namespace
 
@@ -63,8 +71,15 @@ void TextBoxView::ElementChanged(Element&) {
 }
 
 void TextBoxView::Sync() {
-  SyncGeometry(*this, model);
-  SyncFont(*this, model.Font());
+  // The clock's text changes at every step, its place and font hardly ever:
+  // making a font and a box to compare costs more than the rest of a sync.
+  const Placement now{model.Left(), model.Top(), model.Width(), model.Height(), model.Visible(), model.Font(),
+                      LayoutScaleOf(*this)};
+  if (!(now == placed)) {
+    SyncGeometry(*this, model);
+    SyncFont(*this, model.Font());
+    placed = now;
+  }
   if (alignment() != ToQt(model.Align())) setAlignment(ToQt(model.Align()));
   if (Resting()) {
     // Repaints the container beneath, which paints the text.
@@ -124,6 +139,62 @@ void TextBoxView::Prepare() {
   q.end();
   contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
   shaped.clear();
+  KeepDigits();
+}
+
+// Shapes every digit next to every other once: where each keeps its glyph
+// and its advance whatever its neighbours, a digit run is placed from them
+// without shaping; a face that kerns or joins them leaves the list empty.
+void TextBoxView::KeepDigits() {
+  digits.clear();
+  QString pairs;
+  for (QChar a : DigitChars) {
+    for (QChar b : DigitChars) pairs += QString(a) + b;
+  }
+  QTextLayout layout(pairs, prepared.font);
+  layout.beginLayout();
+  layout.createLine().setLineWidth(1e6);
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.size() != 1 || runs.front().glyphIndexes().size() != pairs.size()) return;
+  const QGlyphRun& run = runs.front();
+  const QList<quint32> indexes = run.glyphIndexes();
+  const QList<QPointF> places = run.positions();
+  QHash<QChar, Glyph> found;
+  for (qsizetype i = 0; i + 1 < pairs.size(); ++i) {
+    if (places[i].y() != places[0].y()) return;
+    const Glyph glyph{indexes[i], places[i + 1].x() - places[i].x()};
+    auto at = found.find(pairs[i]);
+    if (at == found.end()) {
+      found.insert(pairs[i], glyph);
+    } else if (at->index != glyph.index || at->advance != glyph.advance) {
+      return;
+    }
+  }
+  if (found.size() != DigitChars.size()) return;
+  digits = found;
+  digitFont = run.rawFont();
+  baseline = places[0].y();
+}
+
+std::optional<QGlyphRun> TextBoxView::DigitRun(const QString& text) const {
+  // A line's trailing blanks are not part of its width.
+  if (digits.isEmpty() || text.isEmpty() || text.back() == ' ' || !IsDigitRun(text)) return std::nullopt;
+  QList<quint32> indexes;
+  QList<QPointF> places;
+  qreal x = 0;
+  for (QChar c : text) {
+    const Glyph& glyph = digits[c];
+    indexes.push_back(glyph.index);
+    places.emplace_back(x, baseline);
+    x += glyph.advance;
+  }
+  QGlyphRun run;
+  run.setRawFont(digitFont);
+  run.setGlyphIndexes(indexes);
+  run.setPositions(places);
+  run.setBoundingRect(QRectF(0, 0, x, 0));
+  return run;
 }
 
 // Where QLineEdit puts its text line: inside the style's contents rectangle,
@@ -132,10 +203,14 @@ const TextBoxView::Shaped& TextBoxView::ShapedText(const QString& text) {
   if (shaped.size() >= KeptTexts) shaped.clear();
   auto at = shaped.find(text);
   if (at != shaped.end()) return *at;
-  QStaticText laid(text);
-  laid.setTextFormat(Qt::PlainText);
-  laid.setPerformanceHint(QStaticText::AggressiveCaching);
-  laid.prepare(QTransform(), prepared.font);
+  std::optional<QGlyphRun> run = DigitRun(text);
+  QStaticText laid;
+  if (!run) {
+    laid.setText(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.setPerformanceHint(QStaticText::AggressiveCaching);
+    laid.prepare(QTransform(), prepared.font);
+  }
   const QFontMetrics metrics(prepared.font);
   // The line edit makes room for glyphs taller than the font's line; digits,
   // blanks and points never are, and measuring them would shape them twice.
@@ -143,13 +218,14 @@ const TextBoxView::Shaped& TextBoxView::ShapedText(const QString& text) {
   const int lineHeight = plain ? metrics.height() : std::max(metrics.boundingRect(text).height(), metrics.height());
   const QRect line(contents.x() + HorizontalMargin, contents.y() + (contents.height() - lineHeight + 1) / 2,
                    contents.width() - 2 * HorizontalMargin, lineHeight);
-  const int used = static_cast<int>(std::lround(laid.size().width())) + 1;
+  const qreal width = run ? run->boundingRect().width() : laid.size().width();
+  const int used = static_cast<int>(std::lround(width)) + 1;
   int scroll = 0;
   if (used <= line.width()) {
     if (prepared.align & Qt::AlignRight) scroll = used - line.width() + 1;
     if (prepared.align & Qt::AlignHCenter) scroll = (used - line.width()) / 2;
   }
-  return *shaped.insert(text, {laid, QPointF(line.left() - scroll, line.top())});
+  return *shaped.insert(text, {laid, run.value_or(QGlyphRun()), QPointF(line.left() - scroll, line.top())});
 }
 
 void TextBoxView::PaintRestingBox(QPainter& p, bool onDevicePixels) {
@@ -167,7 +243,11 @@ void TextBoxView::PaintRestingBox(QPainter& p, bool onDevicePixels) {
   p.setClipRect(contents, Qt::IntersectClip);
   p.setFont(prepared.font);
   p.setPen(palette().color(QPalette::Text));
-  p.drawStaticText(laid.at, laid.text);
+  if (laid.glyphs.isEmpty()) {
+    p.drawStaticText(laid.at, laid.text);
+  } else {
+    p.drawGlyphRun(laid.at, laid.glyphs);
+  }
 }
 
 }  // namespace wg::qt

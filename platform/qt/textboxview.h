@@ -4,8 +4,11 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QFont>
+#include <QGlyphRun>
 #include <QPixmap>
+#include <QRawFont>
 #include <QStaticText>
+#include <optional>
 
 #include "platform/textbox.h"
 
@@ -43,7 +46,14 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   // A text laid out once, with where it goes in the box.
   struct Shaped {
     QStaticText text;
+    // A digit run, when it is one: its glyphs placed from the kept digits.
+    QGlyphRun glyphs;
     QPointF at;
+  };
+  // A character's glyph and whole advance, as shaping gives them in a run.
+  struct Glyph {
+    quint32 index;
+    qreal advance;
   };
   // What the frame and the text's places were made for.
   struct Look {
@@ -55,16 +65,32 @@ class TextBoxView : public QLineEdit, public ElementObserver {
     Qt::Alignment align;
     bool operator==(const Look&) const = default;
   };
+  // What the widget's place and font were last made from.
+  struct Placement {
+    float left = 0, top = 0, width = 0, height = 0;
+    bool visible = false;
+    FontSpec font;
+    qreal scale = 0;
+    bool operator==(const Placement&) const = default;
+  };
   Look Current() const;
   void Prepare();
   const Shaped& ShapedText(const QString& text);
+  void KeepDigits();
+  std::optional<QGlyphRun> DigitRun(const QString& text) const;
 
   TextBox& model;
   bool syncPending = false;
+  Placement placed;
   Look prepared;
   QPixmap frame;
   QRect contents;
   QHash<QString, Shaped> shaped;
+  // Digits, blanks and points laid out once per look; empty where the face
+  // shapes them differently next to each other.
+  QHash<QChar, Glyph> digits;
+  QRawFont digitFont;
+  qreal baseline = 0;
 };
 
 }  // namespace wg::qt

@@ -58,7 +58,8 @@ TEST_F(ValueBoxes, PaintedAsTheLineEditShowsThem) {
   } rows[] = {
       {p.form.Text1, " 0.0"}, {p.form.Text1, " 12.5"}, {p.form.Text1, "50.0"}, {p.form.Text1, ""},
       {p.form.Text1, "時間"},  {p.form.Text2, "37.5"},  {p.form.Text2, "0.0"},  {p.form.Text3, "000"},
-      {p.form.Text3, "480"},  {p.form.Text3, "1"},
+      {p.form.Text3, "480"},  {p.form.Text3, "1"},    {p.form.Text3, "936"},  {p.form.Text2, "8.27"},
+      {p.form.Text2, "1 6"},
   };
   for (const QSize window : {QSize(1024, 687), QSize(1536, 1030)}) {
     p.window.resize(window);
