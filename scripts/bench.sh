@@ -30,23 +30,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
+source scripts/virtualdisplay.sh
 if command -v Xvfb >/dev/null 2>&1 && command -v openbox >/dev/null 2>&1; then
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-  pids+=($!)
-  for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-  if [ -s "$tmp/display" ]; then
-    export DISPLAY=":$(head -n1 "$tmp/display")"
-    openbox >"$tmp/openbox.log" 2>&1 &
-    pids+=($!)
-    # The window manager owns the screen before any window is mapped.
-    for _ in $(seq 100); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-      sleep 0.05
-    done
+  if virtual_display 1920x1080x24 "$tmp"; then
+    export DISPLAY="$VIRTUAL_DISPLAY"
+    window_manager "$tmp" || echo "bench.sh: openbox did not take the screen" >&2
+    pids+=("$WM_PID")
   else
     echo "bench.sh: Xvfb did not start; the rows on an X display are left out" >&2
     unset DISPLAY
   fi
+  pids+=("$XVFB_PID")
 else
   echo "bench.sh: Xvfb or openbox is missing; the rows on an X display are left out" >&2
   unset DISPLAY

@@ -7,22 +7,15 @@
 # Exits 77 (skipped) where Xvfb, openbox, xdotool or xprop is not installed.
 set -uo pipefail
 program="$1"
-
-for tool in Xvfb openbox xdotool xprop; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/../../scripts/virtualdisplay.sh"
+skip_without Xvfb openbox xdotool xprop
 
 tmp="$(mktemp -d)"
-xvfb=""
-wm=""
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
-  [ -n "$wm" ] && kill "$wm" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$tmp"
 }
@@ -34,35 +27,20 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display number itself, so that no other test collides.
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do
-  [ -s "$tmp/display" ] && break
-  sleep 0.05
-done
-[ -s "$tmp/display" ] || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
-display=":$(head -n 1 "$tmp/display")"
-DISPLAY="$display" openbox --sm-disable >"$tmp/wm.log" 2>&1 &
-wm=$!
-for _ in $(seq 200); do
-  DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+virtual_display 1600x900x24 "$tmp" || fail "Xvfb did not start"
+display="$VIRTUAL_DISPLAY"
+window_manager "$tmp" || fail "openbox did not take the screen"
 
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM ASAN_OPTIONS="${ASAN_OPTIONS:-}:strict_string_checks=0" \
   "$program" -display "$display" --fullscreen >"$tmp/app.log" 2>&1 &
 app=$!
 
 export DISPLAY="$display"
-wid=""
-for _ in $(seq 200); do
-  wid="$(xdotool search --onlyvisible --name '^学校からＡ湖まで$' 2>/dev/null | head -n 1)"
-  [ -n "$wid" ] && break
-  kill -0 "$app" 2>/dev/null || fail "the program ended before showing its window"
-  sleep 0.05
-done
-[ -n "$wid" ] || fail "no window titled 学校からＡ湖まで on $display"
+wid="$(program_window "$app")"
+case $? in
+  2) fail "the program ended before showing its window" ;;
+  1) fail "no window titled 学校からＡ湖まで on $display" ;;
+esac
 
 # The window manager may take a moment to apply the state and the size.
 state=""

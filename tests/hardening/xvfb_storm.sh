@@ -10,20 +10,14 @@ set -uo pipefail
 program="$1"
 seconds="${2:-30}"
 RANDOM="${3:-7}"
-
-for tool in Xvfb xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/../../scripts/virtualdisplay.sh"
+skip_without Xvfb xdotool
 
 tmp="$(mktemp -d)"
-xvfb=""
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$tmp"
 }
@@ -38,16 +32,8 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display number itself and writes it to fd 3, so tests on
-# other displays or other trees never collide with this one.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do
-  [ -s "$tmp/display" ] && break
-  sleep 0.05
-done
-[ -s "$tmp/display" ] || { cat "$tmp/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(head -n 1 "$tmp/display")"
+virtual_display 1280x800x24 "$tmp" || fail "Xvfb did not start"
+export DISPLAY="$VIRTUAL_DISPLAY"
 export QT_QPA_PLATFORM=xcb
 # In a sanitizer build: libxkbcommon-x11 passes strndup names that are not
 # NUL-terminated, which strndup allows and ASan's strict string check does not.
@@ -59,14 +45,11 @@ app=$!
 
 # There is no window manager: find the window by its title and take every
 # position relative to it, in the layout's pixels scaled to the window's size.
-wid=""
-for _ in $(seq 200); do
-  wid="$(xdotool search --onlyvisible --name '^学校からＡ湖まで$' 2>/dev/null | head -n 1)"
-  [ -n "$wid" ] && break
-  kill -0 "$app" 2>/dev/null || fail "the program ended before showing its window"
-  sleep 0.05
-done
-[ -n "$wid" ] || fail "no window titled 学校からＡ湖まで"
+wid="$(program_window "$app")"
+case $? in
+  2) fail "the program ended before showing its window" ;;
+  1) fail "no window titled 学校からＡ湖まで" ;;
+esac
 eval "$(xdotool getwindowgeometry --shell "$wid")"
 echo "window $wid at $X,$Y size ${WIDTH}x$HEIGHT"
 
