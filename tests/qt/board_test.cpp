@@ -18,6 +18,7 @@
 #include "platform/qt/boardfile.h"
 #include "platform/qt/boardpicture.h"
 #include "platform/qt/canvasview.h"
+#include "tests/qt/imagecompare.h"
 #include "tests/qt/qtfixture.h"
 #include "tests/qt/sharpness.h"
 
@@ -84,14 +85,6 @@ class Board : public ::testing::Test {
   QTemporaryDir folder;
 };
 
-int Differences(const QImage& a, const QImage& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-  }
-  return n;
-}
-
 // At ratio 1 the picture is the window as the screen shows it, in every
 // state that paints differently: the initial screen, the graphs and a
 // drawing, the eraser cursor and text typed into the speed box.
@@ -114,7 +107,7 @@ TEST_F(Board, AtRatioOneThePictureIsTheWindow) {
     const QImage screen = p.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage picture = qt::BoardImage(p.view, 1);
     ASSERT_EQ(picture.size(), screen.size()) << row.what;
-    EXPECT_EQ(Differences(picture, screen), 0) << row.what;
+    EXPECT_EQ(test::DifferingPixels(picture, screen), 0) << row.what;
   }
 }
 

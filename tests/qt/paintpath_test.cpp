@@ -9,6 +9,7 @@
 
 #include "app/program.h"
 #include "platform/qt/canvasview.h"
+#include "tests/qt/imagecompare.h"
 #include "tests/qt/qtfixture.h"
 #include "tests/qt/sharpness.h"
 
@@ -39,22 +40,13 @@ class PaintPath : public ::testing::Test {
   Program p;
 };
 
-int Differences(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return -1;
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-  }
-  return n;
-}
-
 // The painting that another device gets is the one the screen shows.
 TEST_F(PaintPath, RenderedIntoAnImageAsTheScreenShowsIt) {
   const QImage grabbed = p.view.grab().toImage().convertToFormat(QImage::Format_RGB32);
   QImage rendered(p.view.size(), QImage::Format_RGB32);
   rendered.fill(Qt::magenta);
   p.view.render(&rendered);
-  EXPECT_EQ(Differences(rendered, grabbed), 0);
+  EXPECT_EQ(test::DifferingPixels(rendered, grabbed), 0);
 }
 
 // An image of twice the pixels on a screen of ratio 1: painted anew at its

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/program.h"
+#include "tests/qt/imagecompare.h"
 #include "tests/qt/qtfixture.h"
 #include "tests/qt/sharpness.h"
 
@@ -37,14 +38,6 @@ class Scaled : public ::testing::Test {
 };
 
 // The differing pixels of two pictures of the same size.
-int Differences(const QImage& a, const QImage& b) {
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-  }
-  return n;
-}
-
 TEST_F(Scaled, AtTheLayoutSizeThePictureIsTheUnscaledOne) {
   test::QtProgram plain;
   p.form.gamen.SetDrawWidth(3);
@@ -60,7 +53,7 @@ TEST_F(Scaled, AtTheLayoutSizeThePictureIsTheUnscaledOne) {
   const QImage shot = Shot();
   ASSERT_EQ(shot.size(), QSize(1024, 687));
   EXPECT_EQ(p.window.Scale(), 1);
-  EXPECT_EQ(Differences(shot, unscaled), 0);
+  EXPECT_EQ(test::DifferingPixels(shot, unscaled), 0);
 }
 
 // Twice the layout's height and more than twice its width: scale 2, centred

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/program.h"
+#include "tests/qt/imagecompare.h"
 #include "tests/qt/startedprogram.h"
 
 namespace wg {
@@ -40,15 +41,6 @@ class ValueBoxes : public test::StartedProgram {
   }
 };
 
-int Differences(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return -1;
-  int n = 0;
-  for (int y = 0; y < a.height(); ++y) {
-    for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-  }
-  return n;
-}
-
 // The clock and the two value boxes, painted by their container while
 // nobody types into them, at the layout's size and scaled.
 TEST_F(ValueBoxes, PaintedAsTheLineEditShowsThem) {
@@ -74,7 +66,7 @@ TEST_F(ValueBoxes, PaintedAsTheLineEditShowsThem) {
       ASSERT_NE(box, nullptr);
       ASSERT_FALSE(box->hasFocus());
       const QImage painted = Under(box);
-      EXPECT_EQ(Differences(painted, AsALineEditShowsIt(box, QString::fromUtf8(row.text))), 0)
+      EXPECT_EQ(test::DifferingPixels(painted, AsALineEditShowsIt(box, QString::fromUtf8(row.text))), 0)
           << row.element.FullName() << " \"" << row.text << "\" in a window of " << window.width();
     }
   }
@@ -103,7 +95,7 @@ TEST_F(ValueBoxes, TypedIntoWithTheFocusAndReplacedAtTheNextWrite) {
   QTest::keyClick(p.window.windowHandle(), Qt::Key_Tab);
   QApplication::processEvents();
   ASSERT_FALSE(clock->hasFocus());
-  EXPECT_EQ(Differences(Under(clock), AsALineEditShowsIt(clock, QString::fromStdString(p.form.Text1.Text()))), 0)
+  EXPECT_EQ(test::DifferingPixels(Under(clock), AsALineEditShowsIt(clock, QString::fromStdString(p.form.Text1.Text()))), 0)
       << p.form.Text1.Text();
   EXPECT_EQ(clock->objectName(), "Text1");
 }
