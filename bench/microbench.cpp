@@ -6,7 +6,7 @@
 
 #include "app/behaviour.h"
 #include "app/program.h"
-#include "bench/floorwidget.h"
+#include "bench/floorprogram.h"
 #include "bench/paintcounter.h"
 #include "bench/parts.h"
 #include "bench/resultcollector.h"
@@ -36,42 +36,32 @@ void RunToTheEnd(Form1& form) {
   form.Command2.Click();
 }
 
-void Paint(benchmark::State& state) {
+// In a window of `size`, or of the layout's own size where it is empty.
+void PaintAt(benchmark::State& state, QSize size) {
   Program program;
   PaintCounter painted(program.view);
   program.window.show();
+  if (!size.isEmpty()) program.window.resize(size);
   painted.HandleUntilPainted();
   RunToTheEnd(program.form);
   painted.HandleUntilPainted();
   RenderLoop(state, program.window);
 }
 
+void Paint(benchmark::State& state) { PaintAt(state, QSize()); }
+
 // The same on a 1920 x 1080 projector: the layout scaled by 1080 / 687.
-void PaintFullScreen(benchmark::State& state) {
-  Program program;
-  PaintCounter painted(program.view);
-  program.window.show();
-  program.window.resize(1920, 1080);
-  painted.HandleUntilPainted();
-  RunToTheEnd(program.form);
-  painted.HandleUntilPainted();
-  RenderLoop(state, program.window);
-}
+void PaintFullScreen(benchmark::State& state) { PaintAt(state, QSize(1920, 1080)); }
 
 // The same picture from the floor widget, for reference.
 void FloorPaint(benchmark::State& state) {
-  SteadyTicks ticks;
-  qt::QtEventPass events(ticks);
-  Form1 form(events, ticks);
-  WireBehaviour(form);
-  form.Load();
-  FloorWidget floor(form);
-  PaintCounter painted(floor);
-  floor.show();
+  FloorProgram p;
+  PaintCounter painted(p.floor);
+  p.floor.show();
   painted.HandleUntilPainted();
-  RunToTheEnd(form);
+  RunToTheEnd(p.form);
   painted.HandleUntilPainted();
-  RenderLoop(state, floor);
+  RenderLoop(state, p.floor);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 #include "app/behaviour.h"
 #include "app/program.h"
-#include "bench/floorwidget.h"
+#include "bench/floorprogram.h"
 #include "bench/paintcounter.h"
 #include "bench/parts.h"
 #include "bench/processortime.h"
@@ -87,16 +87,9 @@ int RunPart(int argc, char* argv[], int delay, bool fullScreen) {
 int FloorPart(int argc, char* argv[], int delay) {
   QApplication app(argc, argv);
   qt::InstallFonts();
-  // The window's elements and behaviour with no view of walkgraph's: the
-  // floor widget alone shows them.
-  SteadyTicks ticks;
-  qt::QtEventPass events(ticks);
-  Form1 form(events, ticks);
-  WireBehaviour(form);
-  form.Load();
-  FloorWidget floor(form);
-  floor.show();
-  return TimedRun(form, events, delay, floor);
+  FloorProgram p;
+  p.floor.show();
+  return TimedRun(p.form, p.events, delay, p.floor);
 }
 
 int RescalePart(int argc, char* argv[], int segments) {
