@@ -1,22 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// walkgraph exactly as app/main.cpp starts it, with the first-frame probe:
-// prints when its first frame is painted and quits.
+// walkgraph as app/main.cpp starts it, with the first-frame probe: prints
+// when its first frame is painted and quits.
 #include <QApplication>
 
+#include "app/commandline.h"
+#include "app/displaycheck.h"
 #include "app/program.h"
 #include "bench/firstframeprobe.h"
 #include "platform/qt/deferredicon.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/japaneseface.h"
 
 int main(int argc, char* argv[]) {
+  const wg::CommandLine command(argc, argv);
+  if (!command.Starts()) return command.Finish();
+  wg::DisplayCheck display;
   QApplication app(argc, argv);
   wg::bench::FirstFrameProbe probe;
+  display.Passed();
   QApplication::setApplicationName("walkgraph");
   QGuiApplication::setDesktopFileName("walkgraph");
   QApplication::setWindowIcon(wg::qt::DeferredIcon::Of(":/icons/walkgraph-256.png"));
   wg::qt::InstallFonts();
+  wg::qt::WarnWithoutJapaneseFace();
 
   wg::Program program;
-  program.window.show();
+  program.window.FitToScreen();
+  command.Show(program.window);
   return program.events.Ending() ? 0 : QApplication::exec();
 }
