@@ -143,12 +143,44 @@ void Board::PaintDirectly(QPainter& p, const QRegion& dirty, qreal scale) {
   p.restore();
 }
 
+// Until an element first moves, all of them make one still run, which the
+// first to move splits: every picture made of it would be made again.
+// At a pixel ratio of one an element painted onto the screen has the
+// pixels it has in its picture; at another, the screen's pixels between
+// the widget's own may round otherwise, so there the pictures are made
+// from the first paint, that nothing changes when one moves.
+void Board::PaintUnmoved(QPainter& p, const QRegion& dirty, qreal scale, qreal ratio) {
+  // Without a picture there is nothing to bring up to date: the first is
+  // made whole.
+  if (base.isNull()) staleBase = QRegion();
+  for (const QRect& box : dirty) {
+    if (back.isValid()) {
+      p.fillRect(box, back);
+    } else if (beneath) {
+      beneath(p, box, true);
+    }
+  }
+  const QTransform world = p.worldTransform();
+  p.setWorldTransform(QTransform::fromScale(scale, scale) * world);
+  const auto& children = container.Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
+    const Element& element = **it;
+    if (element.Windowed() || !element.Visible()) continue;
+    if (dirty.intersects(DirtyBox(LayoutBounds(element), scale, ratio))) PaintElement(p, element, true);
+  }
+  p.setWorldTransform(world);
+}
+
 void Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qreal screenRatio) {
   if (!OnScreenPixels(p, screenRatio)) {
     PaintDirectly(p, dirty, scale);
     return;
   }
   const qreal ratio = screenRatio;
+  if (moving.isEmpty() && ratio == 1) {
+    PaintUnmoved(p, dirty, scale, ratio);
+    return;
+  }
   if (!split) Split();
   if (scale != drawnScale || ratio != drawnRatio || size != drawnSize) {
     for (Run& run : runs) {

@@ -65,6 +65,9 @@ class Board {
   void Draw(Run& run, qreal scale, qreal ratio, QSize size);
   void Compose(QSize size, qreal scale, qreal ratio);
   void PaintDirectly(QPainter& p, const QRegion& dirty, qreal scale);
+  // Before any element has moved, at a pixel ratio of one: every element
+  // painted where it meets the dirty region, without pictures.
+  void PaintUnmoved(QPainter& p, const QRegion& dirty, qreal scale, qreal ratio);
 
   const Container& container;
   QColor back;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/elementpainter.h"
 
+#include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QFontMetricsF>
 #include <QPixmap>
 #include <QGlyphRun>
@@ -22,11 +24,19 @@
 namespace wg::qt {
 namespace {
 
+// Read as the format its name ends with: left to guess, the reader loads
+// and asks every image plugin installed before it reads a PNG itself.
+QPixmap Read(const QString& file) {
+  QImageReader reader(file, QFileInfo(file).suffix().toLatin1());
+  reader.setAutoDetectImageFormat(false);
+  return QPixmap::fromImageReader(&reader);
+}
+
 const QPixmap& PixmapOf(const std::string& resource) {
   static QHash<QString, QPixmap> cache;
   const QString key = QString::fromStdString(resource);
   auto at = cache.find(key);
-  if (at == cache.end()) at = cache.insert(key, QPixmap(key));
+  if (at == cache.end()) at = cache.insert(key, Read(key));
   return *at;
 }
 
