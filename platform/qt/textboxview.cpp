@@ -82,8 +82,14 @@ void TextBoxView::Sync() {
   }
   if (alignment() != ToQt(model.Align())) setAlignment(ToQt(model.Align()));
   if (Resting()) {
-    // Repaints the container beneath, which paints the text.
-    update();
+    // The container beneath paints the text: asked directly, it repaints
+    // the box in the same paint as its own changes, where the box's own
+    // update would add a pass through every widget beneath it.
+    if (QWidget* container = parentWidget()) {
+      if (isVisible()) container->update(geometry());
+    } else {
+      update();
+    }
     return;
   }
   const QString text = QString::fromStdString(model.Text());
