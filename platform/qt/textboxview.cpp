@@ -116,6 +116,9 @@ void TextBoxView::paintEvent(QPaintEvent* event) {
 
 void TextBoxView::PaintResting(QWidget& container, QPainter& p, const QRegion& dirty, bool onDevicePixels) {
   for (QObject* child : container.children()) {
+    // Most children are other controls: Qt's own cast turns them away at a
+    // fraction of what the language's costs.
+    if (qobject_cast<QLineEdit*>(child) == nullptr) continue;
     auto* box = dynamic_cast<TextBoxView*>(child);
     if (box == nullptr || !box->isVisibleTo(&container) || !box->Resting() || !dirty.intersects(box->geometry())) {
       continue;
