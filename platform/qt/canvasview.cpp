@@ -158,6 +158,9 @@ void CanvasClient::mouseReleaseEvent(QMouseEvent* event) {
 CanvasView::CanvasView(Canvas& model, QWidget* parent) : QFrame(parent), model(model) {
   setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   setLineWidth(2);
+  // The border's rings and the client cover every pixel: what lies beneath
+  // the canvas, a line passing under its border, is never repainted.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   client = new CanvasClient(model, this);
   setFocusProxy(client);
   model.SetObserver(this);

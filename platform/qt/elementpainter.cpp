@@ -212,7 +212,7 @@ QRectF LayoutBounds(const Element& e) {
   return box;
 }
 
-QRegion LineBand(QPointF from, QPointF to, qreal width, qreal scale, qreal ratio) {
+void LineBand(QPointF from, QPointF to, qreal width, qreal scale, qreal ratio, DirtyBoxes& boxes) {
   const QLineF line(from, to);
   const qreal half = width / 2;
   const auto box = [&](QPointF a, QPointF b) {
@@ -220,14 +220,15 @@ QRegion LineBand(QPointF from, QPointF to, qreal width, qreal scale, qreal ratio
   };
   const qreal span = std::max(std::abs(line.dx()), std::abs(line.dy())) * scale;
   constexpr qreal Piece = 16;
-  if (line.dx() == 0 || line.dy() == 0 || span <= 2 * Piece) return box(from, to);
+  if (line.dx() == 0 || line.dy() == 0 || span <= 2 * Piece) {
+    boxes.Add(box(from, to));
+    return;
+  }
   const int pieces = static_cast<int>(std::ceil(span / Piece));
-  QRegion band;
-  for (int i = 0; i < pieces; ++i) band += box(line.pointAt(qreal(i) / pieces), line.pointAt(qreal(i + 1) / pieces));
-  return band;
+  for (int i = 0; i < pieces; ++i) boxes.Add(box(line.pointAt(qreal(i) / pieces), line.pointAt(qreal(i + 1) / pieces)));
 }
 
-QRegion MovedLineBand(const QLineF& was, const QLineF& now, qreal width, qreal scale, qreal ratio) {
+void MovedLineBand(const QLineF& was, const QLineF& now, qreal width, qreal scale, qreal ratio, DirtyBoxes& boxes) {
   const qreal half = width / 2;
   const auto piece = [&](const QLineF& line, int i, int n) {
     return QRectF(line.pointAt(qreal(i) / n), line.pointAt(qreal(i + 1) / n)).normalized().adjusted(-half, -half, half, half);
@@ -235,20 +236,18 @@ QRegion MovedLineBand(const QLineF& was, const QLineF& now, qreal width, qreal s
   const qreal span = std::max({std::abs(was.dx()), std::abs(was.dy()), std::abs(now.dx()), std::abs(now.dy())}) * scale;
   constexpr qreal Piece = 16;
   const int pieces = std::max(1, static_cast<int>(std::ceil(span / Piece)));
-  QRegion band;
   for (int i = 0; i < pieces; ++i) {
     const QRectF a = piece(was, i, pieces);
     const QRectF b = piece(now, i, pieces);
     const QRectF both = a | b;
     // Apart, they are two boxes: one around both would repaint what lies between.
     if (both.width() * both.height() <= 2 * (a.width() * a.height() + b.width() * b.height())) {
-      band += DirtyBox(both, scale, ratio);
+      boxes.Add(DirtyBox(both, scale, ratio));
     } else {
-      band += DirtyBox(a, scale, ratio);
-      band += DirtyBox(b, scale, ratio);
+      boxes.Add(DirtyBox(a, scale, ratio));
+      boxes.Add(DirtyBox(b, scale, ratio));
     }
   }
-  return band;
 }
 
 void PaintElement(QPainter& painter, const Element& element, bool onDevicePixels) {

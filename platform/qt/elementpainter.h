@@ -8,6 +8,7 @@
 
 #include "platform/container.h"
 #include "platform/element.h"
+#include "platform/qt/dirtyboxes.h"
 
 namespace wg::qt {
 
@@ -18,15 +19,17 @@ QColor ToQColor(Rgb rgb);
 // what its glyphs reach beyond the box.
 QRectF LayoutBounds(const Element& element);
 
-// The widget pixels of a band along a line of `width` from `from` to `to`
-// (layout pixels): a slanting line is a chain of small boxes rather than its
-// whole bounding box, so that a long diagonal repaints little more than itself.
-QRegion LineBand(QPointF from, QPointF to, qreal width, qreal scale, qreal ratio);
+// Adds to `boxes` the widget pixels of a band along a line of `width` from
+// `from` to `to` (layout pixels): a slanting line is a chain of small boxes
+// rather than its whole bounding box, so that a long diagonal repaints little
+// more than itself.
+void LineBand(QPointF from, QPointF to, qreal width, qreal scale, qreal ratio, DirtyBoxes& boxes);
 
-// The band of a line that moved from `was` to `now`: piece by piece, each
-// piece of the old band and the same piece of the new one as one box where
-// they lie close, so that a line turning a little costs one band of boxes.
-QRegion MovedLineBand(const QLineF& was, const QLineF& now, qreal width, qreal scale, qreal ratio);
+// Adds to `boxes` the band of a line that moved from `was` to `now`: piece
+// by piece, each piece of the old band and the same piece of the new one as
+// one box where they lie close, so that a line turning a little costs one
+// band of boxes.
+void MovedLineBand(const QLineF& was, const QLineF& now, qreal width, qreal scale, qreal ratio, DirtyBoxes& boxes);
 
 // Paints one windowless element (label, line, shape, picture) in layout
 // pixels with the painter as set. `onDevicePixels` says that the painter

@@ -17,8 +17,9 @@ namespace wg::qt {
 // The window's client area: its colour, its windowless elements, and a
 // widget for each windowed one, all laid out at one scale: every box at its
 // layout box times the scale, fonts at their size times the scale, what is
-// painted with the painter scaled.
-class FormView : public QWidget, public ElementObserver {
+// painted with the painter scaled. Final: the views find their form by its
+// exact type.
+class FormView final : public QWidget, public ElementObserver {
  public:
   // `focusOrder` lists the windowed elements in keyboard focus order; an
   // option button stands for the whole group of its container.

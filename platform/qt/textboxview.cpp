@@ -82,8 +82,14 @@ void TextBoxView::Sync() {
   }
   if (alignment() != ToQt(model.Align())) setAlignment(ToQt(model.Align()));
   if (Resting()) {
-    // Repaints the container beneath, which paints the text.
-    update();
+    // The container beneath paints the text: asked directly, it repaints
+    // the box in the same paint as its own changes, where the box's own
+    // update would add a pass through every widget beneath it.
+    if (QWidget* container = parentWidget()) {
+      if (isVisible()) container->update(geometry());
+    } else {
+      update();
+    }
     return;
   }
   const QString text = QString::fromStdString(model.Text());
@@ -110,6 +116,9 @@ void TextBoxView::paintEvent(QPaintEvent* event) {
 
 void TextBoxView::PaintResting(QWidget& container, QPainter& p, const QRegion& dirty, bool onDevicePixels) {
   for (QObject* child : container.children()) {
+    // Most children are other controls: Qt's own cast turns them away at a
+    // fraction of what the language's costs.
+    if (qobject_cast<QLineEdit*>(child) == nullptr) continue;
     auto* box = dynamic_cast<TextBoxView*>(child);
     if (box == nullptr || !box->isVisibleTo(&container) || !box->Resting() || !dirty.intersects(box->geometry())) {
       continue;

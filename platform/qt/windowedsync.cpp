@@ -3,6 +3,7 @@
 
 #include <QPalette>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/qt/elementpainter.h"
 #include "platform/qt/fonts.h"
@@ -11,8 +12,10 @@
 namespace wg::qt {
 
 qreal LayoutScaleOf(const QWidget& widget) {
+  // Asked several times a step for each moving view: the type compared
+  // is far cheaper than a cast through the widgets' hierarchy.
   for (const QWidget* at = &widget; at != nullptr; at = at->parentWidget()) {
-    if (const auto* form = dynamic_cast<const FormView*>(at)) return form->Scale();
+    if (typeid(*at) == typeid(FormView)) return static_cast<const FormView*>(at)->Scale();
   }
   return 1;
 }

@@ -74,12 +74,14 @@ void WindowlessTracker::ElementChanged(Element& element) {
 void WindowlessTracker::Flush() {
   const qreal scale = LayoutScaleOf(widget);
   const qreal ratio = widget.devicePixelRatioF();
-  const auto band = [&](const Look& look) -> QRegion {
-    if (!look.visible) return {};
-    if (!look.isLine) return DirtyBox(look.bounds, scale, ratio);
-    return LineBand(look.line.p1(), look.line.p2(), look.width, scale, ratio);
+  const auto band = [&](const Look& look) {
+    if (!look.visible) return;
+    if (look.isLine) {
+      LineBand(look.line.p1(), look.line.p2(), look.width, scale, ratio, dirty);
+    } else {
+      dirty.Add(DirtyBox(look.bounds, scale, ratio));
+    }
   };
-  QRegion dirty;
   for (const Element* element : changed) {
     Look& was = painted[element];
     Look now = LookOf(*element);
@@ -87,17 +89,17 @@ void WindowlessTracker::Flush() {
                        was.color == now.color && was.dashed == now.dashed && SameRay(was.line, now.line, scale, ratio);
     if (grows) {
       // From the nearer end to the farther: a round cap's worth around each.
-      dirty += LineBand(was.line.p2(), now.line.p2(), now.width, scale, ratio);
+      LineBand(was.line.p2(), now.line.p2(), now.width, scale, ratio, dirty);
     } else if (was.isLine && now.isLine && was.visible && now.visible) {
-      dirty += MovedLineBand(was.line, now.line, std::max(was.width, now.width), scale, ratio);
+      MovedLineBand(was.line, now.line, std::max(was.width, now.width), scale, ratio, dirty);
     } else {
-      dirty += band(was);
-      dirty += band(now);
+      band(was);
+      band(now);
     }
     was = now;
   }
   changed.clear();
-  widget.update(dirty);
+  if (!dirty.Empty()) widget.update(dirty.Take());
 }
 
 }  // namespace wg::qt

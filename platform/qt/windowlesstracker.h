@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/container.h"
+#include "platform/qt/dirtyboxes.h"
 
 namespace wg::qt {
 
@@ -48,6 +49,7 @@ class WindowlessTracker : public ElementObserver {
   Board* board;
   QHash<const Element*, Look> painted;
   std::vector<const Element*> changed;
+  DirtyBoxes dirty;
 };
 
 }  // namespace wg::qt
