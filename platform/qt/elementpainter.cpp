@@ -76,11 +76,14 @@ const LaidOut& LayoutOf(const Label& l) {
     laid.text.setTextFormat(Qt::PlainText);
     laid.text.setPerformanceHint(QStaticText::AggressiveCaching);
     laid.text.prepare(QTransform(), laid.font);
-    laid.lineHeight = QFontMetricsF(laid.font).height();
     QTextLayout layout(QString::fromStdString(l.Caption()), laid.font);
     layout.beginLayout();
-    layout.createLine();
+    const QTextLine line = layout.createLine();
     layout.endLayout();
+    // The font's own height, taken from the line: asked of the font, Qt
+    // would load its face once more for Latin text, which a caption in
+    // kanji and kana alone never needs.
+    laid.lineHeight = line.ascent() + line.descent();
     laid.glyphs = layout.glyphRuns();
     at = cache.insert(&l, {wanted, laid});
   }
