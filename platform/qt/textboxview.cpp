@@ -148,7 +148,8 @@ void TextBoxView::Prepare() {
   q.end();
   contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
   shaped.clear();
-  KeepDigits();
+  digits.clear();
+  digitsKept = false;
 }
 
 // Shapes every digit next to every other once: where each keeps its glyph
@@ -212,6 +213,12 @@ const TextBoxView::Shaped& TextBoxView::ShapedText(const QString& text) {
   if (shaped.size() >= KeptTexts) shaped.clear();
   auto at = shaped.find(text);
   if (at != shaped.end()) return *at;
+  // The digits are kept once a second text comes: most boxes show one text
+  // until a run starts, and the first frame need not wait for them.
+  if (!digitsKept && !shaped.isEmpty()) {
+    KeepDigits();
+    digitsKept = true;
+  }
   std::optional<QGlyphRun> run = DigitRun(text);
   QStaticText laid;
   if (!run) {

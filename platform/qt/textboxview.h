@@ -89,6 +89,7 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   // Digits, blanks and points laid out once per look; empty where the face
   // shapes them differently next to each other.
   QHash<QChar, Glyph> digits;
+  bool digitsKept = false;
   QRawFont digitFont;
   qreal baseline = 0;
 };
