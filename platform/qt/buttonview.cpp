@@ -22,7 +22,7 @@ ButtonView::ButtonView(Button& model, QWidget* parent) : QPushButton(parent), mo
 void ButtonView::Sync() {
   SyncGeometry(*this, model);
   if (text() != QString::fromStdString(model.Caption())) setText(QString::fromStdString(model.Caption()));
-  SyncFont(*this, model.Font());
+  SyncFont(*this, model.Font(), text());
   setEnabled(model.Enabled());
   update();
 }

@@ -72,11 +72,12 @@ const LaidOut& LayoutOf(const Label& l) {
   const Caption wanted{l.Caption(), l.Font()};
   auto at = cache.find(&l);
   if (at == cache.end() || !(at->from == wanted)) {
-    LaidOut laid{ToQFont(l.Font()), QStaticText(QString::fromStdString(l.Caption())), 0, {}};
+    const QString caption = QString::fromStdString(l.Caption());
+    LaidOut laid{CaptionFont(l.Font(), caption), QStaticText(caption), 0, {}};
     laid.text.setTextFormat(Qt::PlainText);
     laid.text.setPerformanceHint(QStaticText::AggressiveCaching);
     laid.text.prepare(QTransform(), laid.font);
-    QTextLayout layout(QString::fromStdString(l.Caption()), laid.font);
+    QTextLayout layout(caption, laid.font);
     layout.beginLayout();
     const QTextLine line = layout.createLine();
     layout.endLayout();

@@ -12,7 +12,7 @@ namespace wg::qt {
 namespace {
 
 TextSize Measure(const std::string& text, const FontSpec& font) {
-  const QFontMetricsF metrics(ToQFont(font));
+  const QFontMetricsF metrics(CaptionFont(font, QString::fromStdString(text)));
   // The height of a label is the pixel height of its font, as the layout
   // gives it; the width is what the caption really takes.
   return {static_cast<float>(metrics.horizontalAdvance(QString::fromStdString(text))), font.Px};
@@ -53,6 +53,17 @@ QFont ToQFont(const FontSpec& wanted) {
   // the time axis space its numbers exactly 100 pixels apart.
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;
+}
+
+QFont CaptionFont(const FontSpec& wanted, const QString& caption) {
+  QFont merging = ToQFont(wanted);
+  QFont alone = merging;
+  alone.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
+  const QFontMetricsF metrics(alone);
+  for (const char32_t c : caption.toUcs4()) {
+    if (!metrics.inFontUcs4(c)) return merging;
+  }
+  return alone;
 }
 
 }  // namespace wg::qt

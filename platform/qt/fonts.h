@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 #include "platform/element.h"
 
@@ -16,5 +17,12 @@ inline constexpr const char* LayoutFace = "ＭＳ Ｐゴシック";
 void InstallFonts();
 
 QFont ToQFont(const FontSpec& wanted);
+
+// The font of a caption that never changes as it is shown: where the face
+// has every character of it, the face alone, without Qt's fallback faces.
+// Qt then loads the face once per size for every script of the caption,
+// where a font that may fall back loads it once per script. The glyphs are
+// the face's own either way.
+QFont CaptionFont(const FontSpec& wanted, const QString& caption);
 
 }  // namespace wg::qt

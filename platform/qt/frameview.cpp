@@ -20,7 +20,7 @@ FrameView::FrameView(Frame& model, QWidget* parent) : QWidget(parent), model(mod
 
 void FrameView::Sync() {
   SyncGeometry(*this, model);
-  SyncFont(*this, model.Font());
+  SyncFont(*this, model.Font(), QString::fromStdString(model.Caption()));
   update();
 }
 
@@ -32,13 +32,13 @@ void FrameView::paintEvent(QPaintEvent* event) {
   const QColor back = ToQColor(model.BackColor());
   p.fillRect(rect(), back);
   p.scale(scale, scale);
-  const QFont layoutFont = ToQFont(model.Font());
+  const QString caption = QString::fromStdString(model.Caption());
+  const QFont layoutFont = CaptionFont(model.Font(), caption);
   const QFontMetrics metrics(layoutFont);
   const int w = static_cast<int>(model.Width());
   const int h = static_cast<int>(model.Height());
   const int middle = metrics.height() / 2;
   qDrawShadeRect(&p, QRect(0, middle, w, h - middle), palette(), true, 1);
-  const QString caption = QString::fromStdString(model.Caption());
   const QRect text(8, 0, metrics.horizontalAdvance(caption) + 2, metrics.height());
   p.fillRect(text, back);
   p.setFont(layoutFont);

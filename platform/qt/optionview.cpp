@@ -26,7 +26,7 @@ OptionView::OptionView(OptionButton& model, QWidget* parent) : QRadioButton(pare
 void OptionView::Sync() {
   SyncGeometry(*this, model);
   if (text() != QString::fromStdString(model.Caption())) setText(QString::fromStdString(model.Caption()));
-  SyncFont(*this, model.Font());
+  SyncFont(*this, model.Font(), text());
   if (isChecked() != model.Value()) setChecked(model.Value());
 }
 

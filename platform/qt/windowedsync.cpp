@@ -61,6 +61,13 @@ void SyncFont(QWidget& widget, const FontSpec& font) {
   if (widget.font() != wanted) widget.setFont(wanted);
 }
 
+void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption) {
+  const qreal scale = LayoutScaleOf(widget);
+  const QFont wanted =
+      CaptionFont(scale == 1 ? font : FontSpec{font.Px * static_cast<float>(scale), font.Bold}, caption);
+  if (widget.font() != wanted) widget.setFont(wanted);
+}
+
 void SetBackground(QWidget& widget, Rgb color) {
   QPalette palette = widget.palette();
   palette.setColor(QPalette::Window, ToQColor(color));

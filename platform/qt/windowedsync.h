@@ -32,6 +32,8 @@ void SyncGeometry(QWidget& widget, const Element& element);
 // differs: a step of a run touches its elements many times and a new font
 // relayouts the widget.
 void SyncFont(QWidget& widget, const FontSpec& font);
+// The same for a widget that shows `caption` alone, in its caption font.
+void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption);
 
 // The element's font at `scale`.
 QFont ScaledFont(const FontSpec& font, qreal scale);
