@@ -29,6 +29,24 @@ TEST_F(Rendered, FindsAJapaneseGothicFace) {
       << family.toStdString();
 }
 
+// A caption that the face shows whole is drawn in it alone; one with a
+// character the face lacks keeps Qt's fallback faces, which can show it.
+TEST_F(Rendered, CaptionFontFallsBackOnlyWhereTheFaceLacksACharacter) {
+  if (QFontInfo(qt::ToQFont({16, false})).family() != "Mona") GTEST_SKIP() << "Mona is not installed";
+  const struct {
+    const char* caption;
+    bool alone;
+  } rows[] = {{"学校からＡ湖まで", true}, {"Ｐさん・Ｑさん", true}, {"10        20", true}, {"", true},
+              {"時間 \U0001F600", false}};
+  for (const auto& r : rows) {
+    const QFont font = qt::CaptionFont({19, true}, QString::fromUtf8(r.caption));
+    EXPECT_EQ((font.styleStrategy() & QFont::NoFontMerging) != 0, r.alone) << r.caption;
+    EXPECT_EQ(font.family(), qt::ToQFont({19, true}).family()) << r.caption;
+    EXPECT_EQ(font.pixelSize(), 19) << r.caption;
+    EXPECT_TRUE(font.bold()) << r.caption;
+  }
+}
+
 struct Probe {
   const char* what;
   int x, y;
