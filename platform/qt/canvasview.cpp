@@ -96,7 +96,7 @@ void CanvasClient::DrawLine(float x1, float y1, float x2, float y2, Rgb color, f
   const QRect touched = surface.DrawLine(QLineF(x1, y1, x2, y2), ToQColor(color), width);
   const QRect dirty = DirtyBox(touched, LayoutScaleOf(*this), devicePixelRatioF());
   board.BeneathChanged(dirty);
-  update(dirty);
+  update(DeviceAligned(dirty, *this));
 }
 
 void CanvasClient::PaintDrawing(QPainter& p, const QRect& box, bool onDevicePixels) {

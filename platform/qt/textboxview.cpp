@@ -76,6 +76,10 @@ void TextBoxView::Sync() {
   const Placement now{model.Left(), model.Top(), model.Width(), model.Height(), model.Visible(), model.Font(),
                       LayoutScaleOf(*this)};
   if (!(now == placed)) {
+    // Where the box leaves, its container paints what lies beneath.
+    if (Resting() && isVisible()) {
+      if (QWidget* container = parentWidget()) container->update(BoxOnScreen(*container));
+    }
     SyncGeometry(*this, model);
     SyncFont(*this, model.Font());
     placed = now;
@@ -86,7 +90,7 @@ void TextBoxView::Sync() {
     // the box in the same paint as its own changes, where the box's own
     // update would add a pass through every widget beneath it.
     if (QWidget* container = parentWidget()) {
-      if (isVisible()) container->update(geometry());
+      if (isVisible()) container->update(BoxOnScreen(*container));
     } else {
       update();
     }
@@ -112,6 +116,12 @@ void TextBoxView::focusOutEvent(QFocusEvent* event) {
 void TextBoxView::paintEvent(QPaintEvent* event) {
   if (Resting()) return;
   QLineEdit::paintEvent(event);
+}
+
+QRegion TextBoxView::BoxOnScreen(const QWidget& container) const {
+  // At a fractional pixel ratio the frame's edge may touch the device pixel
+  // beside the box.
+  return DeviceAligned(geometry().adjusted(-1, -1, 1, 1), container);
 }
 
 void TextBoxView::PaintResting(QWidget& container, QPainter& p, const QRegion& dirty, bool onDevicePixels) {

@@ -43,6 +43,8 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   bool Resting() const { return !hasFocus(); }
   // The box as the line edit paints it without the focus, in its own pixels.
   void PaintRestingBox(QPainter& p, bool onDevicePixels);
+  // The container's pixels that the box painted at rest may touch.
+  QRegion BoxOnScreen(const QWidget& container) const;
   // A text laid out once, with where it goes in the box.
   struct Shaped {
     QStaticText text;

@@ -42,6 +42,38 @@ QRect DirtyBox(const QRectF& layout, qreal scale, qreal ratio) {
   return {l, t, r - l, b - t};
 }
 
+namespace {
+
+// The fewest widget pixels that span whole device pixels at `ratio`: 1 at a
+// whole ratio, 4 at 1.25, 2 at 1.5; 1 where no span of up to eight does.
+int WholeDeviceSpan(qreal ratio) {
+  for (int span = 1; span <= 8; ++span) {
+    const qreal device = span * ratio;
+    if (std::abs(device - std::round(device)) < 1e-6) return span;
+  }
+  return 1;
+}
+
+}  // namespace
+
+QRegion DeviceAligned(const QRegion& dirty, const QWidget& widget) {
+  const int span = WholeDeviceSpan(widget.devicePixelRatioF());
+  if (span == 1 || dirty.isEmpty()) return dirty;
+  // The window's own origin lies on a device pixel; the widget's may not.
+  const QPoint origin = widget.mapTo(widget.window(), QPoint());
+  const auto down = [span](int v) { return static_cast<int>(std::floor(v / static_cast<double>(span))) * span; };
+  const auto up = [span](int v) { return static_cast<int>(std::ceil(v / static_cast<double>(span))) * span; };
+  QRegion aligned;
+  for (const QRect& box : dirty) {
+    const int left = down(box.left() + origin.x()) - origin.x();
+    const int top = down(box.top() + origin.y()) - origin.y();
+    const int right = up(box.right() + 1 + origin.x()) - origin.x();
+    const int bottom = up(box.bottom() + 1 + origin.y()) - origin.y();
+    aligned += QRect(left, top, right - left, bottom - top);
+  }
+  return aligned;
+}
+
 QPointF ToLayoutPixels(const QWidget& widget, QPointF position) { return position / LayoutScaleOf(widget); }
 
 void SyncGeometry(QWidget& widget, const Element& element) {

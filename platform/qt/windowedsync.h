@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 
 #include "platform/element.h"
@@ -20,6 +21,13 @@ QRect ScaledBox(const QRectF& layout, qreal scale);
 // box at `scale`, widened to whole device pixels at `ratio` and one device
 // pixel more on every side, so that no antialiased edge is left behind.
 QRect DirtyBox(const QRectF& layout, qreal scale, qreal ratio);
+
+// `dirty`, in `widget`'s pixels, widened where the screen's pixel ratio is
+// fractional so that every edge falls on a whole device pixel of the window
+// (at 1.25 every fourth widget pixel): Qt rounds a box's fractional device
+// edges inwards for one purpose and outwards for another, and the pixel
+// between is left as it was. At a whole ratio `dirty` as it is.
+QRegion DeviceAligned(const QRegion& dirty, const QWidget& widget);
 
 // A mouse position on a container's widget, in the container's layout pixels.
 QPointF ToLayoutPixels(const QWidget& widget, QPointF position);

@@ -99,7 +99,7 @@ void WindowlessTracker::Flush() {
     was = now;
   }
   changed.clear();
-  if (!dirty.Empty()) widget.update(dirty.Take());
+  if (!dirty.Empty()) widget.update(DeviceAligned(dirty.Take(), widget));
 }
 
 }  // namespace wg::qt

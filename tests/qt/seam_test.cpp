@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the screen shows after a run repainted box by box is what a full
-// repaint of the same state shows, at every scale of the window; run once
-// at pixel ratio 1 and once at 2 (QT_SCALE_FACTOR, set by the build).
+// repaint of the same state shows, at every scale of the window; run at
+// pixel ratios 1, 2 and 1.25 (QT_SCALE_FACTOR, set by the build).
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
@@ -31,6 +31,7 @@ QImage OnScreen(QWidget& window) {
 struct Difference {
   int pixels = 0;
   int largest = 0;  // the largest difference of one colour channel
+  int antialiasing = 0;  // pixels left out as differing by `softer` or less
 };
 
 // Where the drawing's own pixels differ between two states, in the window's
@@ -47,7 +48,7 @@ QRegion DrawingChanged(const QImage& before, const QImage& after, QPoint offset)
   return changed;
 }
 
-Difference Compare(const QImage& a, const QImage& b, const QRegion& excused = {}) {
+Difference Compare(const QImage& a, const QImage& b, const QRegion& excused, int softer) {
   Difference d;
   for (int y = 0; y < a.height(); ++y) {
     for (int x = 0; x < a.width(); ++x) {
@@ -55,9 +56,14 @@ Difference Compare(const QImage& a, const QImage& b, const QRegion& excused = {}
       const QRgb p = a.pixel(x, y);
       const QRgb q = b.pixel(x, y);
       if (p == q) continue;
+      const int by = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                               std::abs(qBlue(p) - qBlue(q))});
+      if (by <= softer) {
+        ++d.antialiasing;
+        continue;
+      }
       ++d.pixels;
-      d.largest = std::max({d.largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                            std::abs(qBlue(p) - qBlue(q))});
+      d.largest = std::max(d.largest, by);
     }
   }
   return d;
@@ -94,18 +100,34 @@ void ExpectAsAFullRepaint(QWidget& window, const char* when, const qt::CanvasCli
   ASSERT_FALSE(partial.isNull());
   ASSERT_EQ(partial.size(), full.size());
   ASSERT_EQ(partial.size(), window.size() * window.devicePixelRatioF());
+  const qreal ratio = window.devicePixelRatioF();
   QRegion excused;
   if (client != nullptr) {
-    const QPoint offset = (QPointF(client->mapTo(&window, QPoint(0, 0))) * window.devicePixelRatioF()).toPoint();
+    const QPoint offset = (QPointF(client->mapTo(&window, QPoint(0, 0))) * ratio).toPoint();
     excused = DrawingChanged(drawingBefore, client->Surface().Image(), offset);
   }
-  const Difference d = Compare(partial, full, excused);
-  std::printf("%s, window %dx%d at ratio %.0f: %d pixels differ, by at most %d (%d pixels of the resampled drawing "
-              "left out)\n",
-              when, size.width(), size.height(), window.devicePixelRatioF(), d.pixels, d.largest,
+  // At a fractional ratio a control's edge shares a device pixel with its
+  // neighbour, and Qt paints the two in whichever order a repaint takes;
+  // what the board paints there may blend by a little, no more.
+  int softer = 0;
+  if (ratio != std::round(ratio)) {
+    softer = 64;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+      if (!control->isVisible() || control->findChildren<QWidget*>().size() > 1) continue;
+      const QRectF box(QPointF(control->mapTo(&window, QPoint(0, 0))) * ratio, QSizeF(control->size()) * ratio);
+      const QRect outer = box.toAlignedRect().adjusted(-1, -1, 1, 1);
+      const QRect inner = QRectF(box).adjusted(1, 1, -1, -1).toAlignedRect().adjusted(1, 1, -1, -1);
+      excused += QRegion(outer).subtracted(inner);
+    }
+  }
+  const Difference d = Compare(partial, full, excused, softer);
+  std::printf("%s, window %dx%d at ratio %.2f: %d pixels differ, by at most %d (%d pixels of the resampled drawing "
+              "and of the controls' edges left out, %d differ by %d or less)\n",
+              when, size.width(), size.height(), ratio, d.pixels, d.largest,
               static_cast<int>(std::accumulate(excused.begin(), excused.end(), 0LL, [](long long n, const QRect& r) {
                 return n + static_cast<long long>(r.width()) * r.height();
-              })));
+              })),
+              d.antialiasing, softer);
   EXPECT_EQ(d.pixels, 0) << when << ": largest channel difference " << d.largest;
 }
 
