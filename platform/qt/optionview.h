@@ -15,6 +15,9 @@ class OptionView : public QRadioButton, public ElementObserver {
   ~OptionView() override { model.SetObserver(nullptr); }
   void ElementChanged(Element&) override { Sync(); }
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
   void Sync();
   OptionButton& model;

@@ -37,7 +37,6 @@ class Scaled : public ::testing::Test {
   Program p;
 };
 
-// The differing pixels of two pictures of the same size.
 TEST_F(Scaled, AtTheLayoutSizeThePictureIsTheUnscaledOne) {
   test::QtProgram plain;
   p.form.gamen.SetDrawWidth(3);
@@ -219,6 +218,23 @@ TEST_F(Scaled, CheckBoxesTickWhereTheirScaledBoxIs) {
       const int before = p.form.Check5.Value();
       Click(p.window, ((QPointF(392, 64) + row.at) * scale).toPoint());  // Check5, "グラフ"
       EXPECT_EQ(p.form.Check5.Value() != before, row.ticks) << row.at.x() << "," << row.at.y() << " at " << scale;
+    }
+  }
+}
+
+// The pen marks scale with the window like everything around them: scaled
+// down, each caption still ends inside its option, none cut at the edge.
+TEST_F(Scaled, PenCaptionsStayWholeScaledDown) {
+  for (const qreal scale : {0.75, 0.835, 1.0, 1.5}) {
+    ResizeTo((QSizeF(1024, 687) * scale).toSize());
+    for (const int option : {3, 7}) {  // the two "消しゴム", the longest captions
+      QWidget* view = p.view.WidgetOf(p.form.Option1[option]);
+      ASSERT_NE(view, nullptr);
+      const QImage shot = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QRgb back = shot.pixel(shot.width() - 1, 0);
+      int ink = 0;
+      for (int y = 0; y < shot.height(); ++y) ink += qGray(shot.pixel(shot.width() - 1, y)) < qGray(back) - 64 ? 1 : 0;
+      EXPECT_EQ(ink, 0) << "option " << option << " at scale " << scale;
     }
   }
 }
