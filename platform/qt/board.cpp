@@ -128,15 +128,19 @@ void Board::Compose(QSize size, qreal scale, qreal ratio) {
   staleBase = QRegion();
 }
 
-void Board::PaintDirectly(QPainter& p, const QRegion& dirty, qreal scale) {
-  p.save();
+void Board::FillBeneath(QPainter& p, const QRegion& dirty, bool onDevicePixels) {
   for (const QRect& box : dirty) {
     if (back.isValid()) {
       p.fillRect(box, back);
     } else if (beneath) {
-      beneath(p, box, false);
+      beneath(p, box, onDevicePixels);
     }
   }
+}
+
+void Board::PaintDirectly(QPainter& p, const QRegion& dirty, qreal scale) {
+  p.save();
+  FillBeneath(p, dirty, false);
   p.scale(scale, scale);
   const QRectF bounds = dirty.boundingRect();
   PaintContainer(p, container, QRectF(bounds.topLeft() / scale, bounds.size() / scale), false);
@@ -153,13 +157,7 @@ void Board::PaintUnmoved(QPainter& p, const QRegion& dirty, qreal scale, qreal r
   // Without a picture there is nothing to bring up to date: the first is
   // made whole.
   if (base.isNull()) staleBase = QRegion();
-  for (const QRect& box : dirty) {
-    if (back.isValid()) {
-      p.fillRect(box, back);
-    } else if (beneath) {
-      beneath(p, box, true);
-    }
-  }
+  FillBeneath(p, dirty, true);
   const QTransform world = p.worldTransform();
   p.setWorldTransform(QTransform::fromScale(scale, scale) * world);
   const auto& children = container.Children();

@@ -64,6 +64,8 @@ class Board {
   void Split();
   void Draw(Run& run, qreal scale, qreal ratio, QSize size);
   void Compose(QSize size, qreal scale, qreal ratio);
+  // The window's plain colour or what lies beneath, box by box.
+  void FillBeneath(QPainter& p, const QRegion& dirty, bool onDevicePixels);
   void PaintDirectly(QPainter& p, const QRegion& dirty, qreal scale);
   // Before any element has moved, at a pixel ratio of one: every element
   // painted where it meets the dirty region, without pictures.

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/checkboxview.h"
 
-#include <QStyleOptionButton>
-#include <QStylePainter>
-
+#include "platform/qt/scaledcontrol.h"
 #include "platform/qt/windowedsync.h"
 
 namespace wg::qt {
@@ -29,14 +27,9 @@ void CheckBoxView::paintEvent(QPaintEvent* event) {
     QCheckBox::paintEvent(event);
     return;
   }
-  // The style draws the box at the layout's size, the painter scales it.
-  QStylePainter p(this);
-  p.scale(scale, scale);
-  p.setRenderHint(QPainter::Antialiasing, true);
   QStyleOptionButton option;
   initStyleOption(&option);
-  option.rect = QRect(0, 0, static_cast<int>(model.Width()), static_cast<int>(model.Height()));
-  p.drawControl(QStyle::CE_CheckBox, option);
+  PaintAtLayoutSize(*this, model, scale, option, QStyle::CE_CheckBox);
 }
 
 // Where the box is at the layout's size, scaled.
@@ -45,7 +38,7 @@ bool CheckBoxView::hitButton(const QPoint& position) const {
   if (scale == 1) return QCheckBox::hitButton(position);
   QStyleOptionButton option;
   initStyleOption(&option);
-  option.rect = QRect(0, 0, static_cast<int>(model.Width()), static_cast<int>(model.Height()));
+  option.rect = LayoutSizeRect(model);
   const QRect box = style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, this);
   return box.contains((QPointF(position) / scale).toPoint());
 }

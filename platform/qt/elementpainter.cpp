@@ -216,33 +216,42 @@ QRectF LayoutBounds(const Element& e) {
   return box;
 }
 
+namespace {
+
+// A band's pieces are about this many widget pixels long.
+constexpr qreal BandPiece = 16;
+
+// The layout box from `a` to `b`, widened by `half` a line's width.
+QRectF Widened(QPointF a, QPointF b, qreal half) {
+  return QRectF(a, b).normalized().adjusted(-half, -half, half, half);
+}
+
+// The box of piece `i` of `n` along `line`.
+QRectF PieceBox(const QLineF& line, int i, int n, qreal half) {
+  return Widened(line.pointAt(qreal(i) / n), line.pointAt(qreal(i + 1) / n), half);
+}
+
+}  // namespace
+
 void LineBand(QPointF from, QPointF to, qreal width, qreal scale, qreal ratio, DirtyBoxes& boxes) {
   const QLineF line(from, to);
   const qreal half = width / 2;
-  const auto box = [&](QPointF a, QPointF b) {
-    return DirtyBox(QRectF(a, b).normalized().adjusted(-half, -half, half, half), scale, ratio);
-  };
   const qreal span = std::max(std::abs(line.dx()), std::abs(line.dy())) * scale;
-  constexpr qreal Piece = 16;
-  if (line.dx() == 0 || line.dy() == 0 || span <= 2 * Piece) {
-    boxes.Add(box(from, to));
+  if (line.dx() == 0 || line.dy() == 0 || span <= 2 * BandPiece) {
+    boxes.Add(DirtyBox(Widened(from, to, half), scale, ratio));
     return;
   }
-  const int pieces = static_cast<int>(std::ceil(span / Piece));
-  for (int i = 0; i < pieces; ++i) boxes.Add(box(line.pointAt(qreal(i) / pieces), line.pointAt(qreal(i + 1) / pieces)));
+  const int pieces = static_cast<int>(std::ceil(span / BandPiece));
+  for (int i = 0; i < pieces; ++i) boxes.Add(DirtyBox(PieceBox(line, i, pieces, half), scale, ratio));
 }
 
 void MovedLineBand(const QLineF& was, const QLineF& now, qreal width, qreal scale, qreal ratio, DirtyBoxes& boxes) {
   const qreal half = width / 2;
-  const auto piece = [&](const QLineF& line, int i, int n) {
-    return QRectF(line.pointAt(qreal(i) / n), line.pointAt(qreal(i + 1) / n)).normalized().adjusted(-half, -half, half, half);
-  };
   const qreal span = std::max({std::abs(was.dx()), std::abs(was.dy()), std::abs(now.dx()), std::abs(now.dy())}) * scale;
-  constexpr qreal Piece = 16;
-  const int pieces = std::max(1, static_cast<int>(std::ceil(span / Piece)));
+  const int pieces = std::max(1, static_cast<int>(std::ceil(span / BandPiece)));
   for (int i = 0; i < pieces; ++i) {
-    const QRectF a = piece(was, i, pieces);
-    const QRectF b = piece(now, i, pieces);
+    const QRectF a = PieceBox(was, i, pieces, half);
+    const QRectF b = PieceBox(now, i, pieces, half);
     const QRectF both = a | b;
     // Apart, they are two boxes: one around both would repaint what lies between.
     if (both.width() * both.height() <= 2 * (a.width() * a.height() + b.width() * b.height())) {

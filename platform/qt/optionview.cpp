@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/optionview.h"
 
-#include <QStyleOptionButton>
-#include <QStylePainter>
-
 #include "platform/qt/fonts.h"
+#include "platform/qt/scaledcontrol.h"
 #include "platform/qt/windowedsync.h"
 
 namespace wg::qt {
@@ -39,20 +37,10 @@ void OptionView::paintEvent(QPaintEvent* event) {
     QRadioButton::paintEvent(event);
     return;
   }
-  // The mark and its caption as the style draws them at the layout's size,
-  // scaled by the painter: the style's mark has one size at every scale, so
-  // a window scaled down would crowd it against the captions and cut the
-  // last of them.
-  QStylePainter p(this);
-  p.scale(scale, scale);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  const QFont font = CaptionFont(model.Font(), text());
-  p.setFont(font);
   QStyleOptionButton option;
   initStyleOption(&option);
-  option.rect = QRect(0, 0, static_cast<int>(model.Width()), static_cast<int>(model.Height()));
-  option.fontMetrics = QFontMetrics(font);
-  p.drawControl(QStyle::CE_RadioButton, option);
+  const QFont caption = CaptionFont(model.Font(), text());
+  PaintAtLayoutSize(*this, model, scale, option, QStyle::CE_RadioButton, &caption);
 }
 
 }  // namespace wg::qt

@@ -240,8 +240,7 @@ const TextBoxView::Shaped& TextBoxView::ShapedText(const QString& text) {
   const QFontMetrics metrics(prepared.font);
   // The line edit makes room for glyphs taller than the font's line; digits,
   // blanks and points never are, and measuring them would shape them twice.
-  const bool plain = std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit() || c == ' ' || c == '.'; });
-  const int lineHeight = plain ? metrics.height() : std::max(metrics.boundingRect(text).height(), metrics.height());
+  const int lineHeight = IsDigitRun(text) ? metrics.height() : std::max(metrics.boundingRect(text).height(), metrics.height());
   const QRect line(contents.x() + HorizontalMargin, contents.y() + (contents.height() - lineHeight + 1) / 2,
                    contents.width() - 2 * HorizontalMargin, lineHeight);
   const qreal width = run ? run->boundingRect().width() : laid.size().width();

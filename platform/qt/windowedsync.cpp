@@ -83,20 +83,22 @@ void SyncGeometry(QWidget& widget, const Element& element) {
   if (widget.isVisibleTo(widget.parentWidget()) != element.Visible()) widget.setVisible(element.Visible());
 }
 
-QFont ScaledFont(const FontSpec& font, qreal scale) {
-  if (scale == 1) return ToQFont(font);
-  return ToQFont({font.Px * static_cast<float>(scale), font.Bold});
+namespace {
+
+FontSpec ScaledSpec(const FontSpec& font, qreal scale) {
+  if (scale == 1) return font;
+  return {font.Px * static_cast<float>(scale), font.Bold};
 }
 
+}  // namespace
+
 void SyncFont(QWidget& widget, const FontSpec& font) {
-  const QFont wanted = ScaledFont(font, LayoutScaleOf(widget));
+  const QFont wanted = ToQFont(ScaledSpec(font, LayoutScaleOf(widget)));
   if (widget.font() != wanted) widget.setFont(wanted);
 }
 
 void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption) {
-  const qreal scale = LayoutScaleOf(widget);
-  const QFont wanted =
-      CaptionFont(scale == 1 ? font : FontSpec{font.Px * static_cast<float>(scale), font.Bold}, caption);
+  const QFont wanted = CaptionFont(ScaledSpec(font, LayoutScaleOf(widget)), caption);
   if (widget.font() != wanted) widget.setFont(wanted);
 }
 

@@ -43,9 +43,6 @@ void SyncFont(QWidget& widget, const FontSpec& font);
 // The same for a widget that shows `caption` alone, in its caption font.
 void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption);
 
-// The element's font at `scale`.
-QFont ScaledFont(const FontSpec& font, qreal scale);
-
 // Colours the widget's background with the element's colour.
 void SetBackground(QWidget& widget, Rgb color);
 
