@@ -12,7 +12,10 @@
 #include <functional>
 #include <vector>
 
+#include "bench/median.h"
 #include "platform/qt/drawingsurface.h"
+
+using wg::bench::Median;
 
 namespace {
 
@@ -20,12 +23,6 @@ using wg::qt::DrawingSurface;
 
 constexpr QSize Canvas(725, 573);
 constexpr int Repeats = 15;
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 double MedianMs(int repeats, const std::function<void()>& work) {
   std::vector<double> ms;

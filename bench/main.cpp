@@ -20,6 +20,7 @@
 #include <QtGlobal>
 
 #include "bench/childprocess.h"
+#include "bench/median.h"
 #include "bench/parts.h"
 
 namespace wg::bench {
@@ -52,12 +53,6 @@ Figures RunPart(const std::vector<std::string>& args, const Environment& environ
     std::exit(1);
   }
   return Parse(result.output);
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const std::size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // Runs each of `programs` `rounds` times, alternating, the first one
@@ -138,10 +133,7 @@ void Row(const std::string& figure, const std::string& today, const std::string&
 
 void RatioRow(const std::string& figure, const std::string& today, const std::string& measured,
               const std::string& reference, double ratio, double limit) {
-  std::string goal = Format("≤ %.3f", limit);
-  while (goal.back() == '0') goal.pop_back();
-  if (goal.back() == '.') goal.pop_back();
-  Row(figure, today, measured, reference, ratio, goal, ratio, limit);
+  Row(figure, today, measured, reference, ratio, Format("≤ %g", limit), ratio, limit);
 }
 
 // Every run is P and Q with all six toggles; the walkgraph runs and the
@@ -171,8 +163,8 @@ void RunRows(const RunSeries& s, const std::string& where, const char* todayPerS
            Format("%.3f ms", perStep), Format("floor %.3f ms", floorPerStep), perStep / floorPerStep, 1.3);
   const double use = MedianOf(s.walkgraph, [](const Figures& f) { return f.at("processor") / f.at("wall"); });
   const double wall = MedianOf(s.walkgraph, "wall");
-  Row("processor use at 20 ms, " + where, todayUse, Format("%.3f s processor", use * wall),
-      Format("%.3f s wall", wall), use, Format("≤ %.3f", useLimit), use, useLimit);
+  RatioRow("processor use at 20 ms, " + where, todayUse, Format("%.3f s processor", use * wall),
+           Format("%.3f s wall", wall), use, useLimit);
   const double ideal20 = Steps * 20 / 1000.0;
   RatioRow("pacing at 20 ms, " + where, todayPacing20, Format("%.3f s", wall), Format("501 × 20 ms = %.3f s", ideal20),
            wall / ideal20, 1.007);
@@ -182,24 +174,26 @@ void RunRows(const RunSeries& s, const std::string& where, const char* todayPerS
            fastWall / ideal5, 1.02);
 }
 
+// A start-up figure of walkgraph beside the window with one Japanese label
+// (judged) and beside the empty window (for reading): `key` the figure,
+// shown in `unit` after dividing by `divisor`.
+void FloorRows(const StartUp& s, const std::string& figure, const char* key, const char* unit, double divisor,
+               const char* today, double limit) {
+  const double own = MedianOf(s.walkgraph, key);
+  const double label = MedianOf(s.label, key);
+  const double empty = MedianOf(s.empty, key);
+  RatioRow(figure + " ÷ window with one Japanese label", today, Format(unit, own / divisor),
+           "label window " + Format(unit, label / divisor), own / label, limit);
+  Row(figure + " ÷ empty window", "—", Format(unit, own / divisor), "empty window " + Format(unit, empty / divisor),
+      own / empty, "—", 0, std::nullopt);
+}
+
 void StartUpRows(const StartUp& s, const std::string& where, const char* today) {
-  const double ms = MedianOf(s.walkgraph, "ms");
-  const double labelMs = MedianOf(s.label, "ms");
-  const double emptyMs = MedianOf(s.empty, "ms");
-  RatioRow("start-up to first frame, " + where + " ÷ window with one Japanese label", today, Format("%.1f ms", ms),
-           Format("label window %.1f ms", labelMs), ms / labelMs, 1.2);
-  Row("start-up to first frame, " + where + " ÷ empty window", "—", Format("%.1f ms", ms),
-      Format("empty window %.1f ms", emptyMs), ms / emptyMs, "—", 0, std::nullopt);
+  FloorRows(s, "start-up to first frame, " + where, "ms", "%.1f ms", 1, today, 1.2);
 }
 
 void MemoryRows(const StartUp& s, const std::string& where, const char* today) {
-  const double kib = MedianOf(s.walkgraph, "KiB");
-  const double labelKiB = MedianOf(s.label, "KiB");
-  const double emptyKiB = MedianOf(s.empty, "KiB");
-  RatioRow("peak memory, " + where + " ÷ window with one Japanese label", today, Format("%.1f MiB", kib / 1024),
-           Format("label window %.1f MiB", labelKiB / 1024), kib / labelKiB, 1.1);
-  Row("peak memory, " + where + " ÷ empty window", "—", Format("%.1f MiB", kib / 1024),
-      Format("empty window %.1f MiB", emptyKiB / 1024), kib / emptyKiB, "—", 0, std::nullopt);
+  FloorRows(s, "peak memory, " + where, "KiB", "%.1f MiB", 1024, today, 1.1);
 }
 
 int Rounds() {

@@ -13,6 +13,7 @@
 #include "app/behaviour.h"
 #include "app/program.h"
 #include "bench/floorprogram.h"
+#include "bench/median.h"
 #include "bench/paintcounter.h"
 #include "bench/parts.h"
 #include "bench/processortime.h"
@@ -52,11 +53,6 @@ int TimedRun(Form1& form, const EventPass& events, int delay, const QWidget& win
   std::printf("wall %.6f\nprocessor %.6f\nwidth %d\nheight %d\n", wall.count(), processor, window.width(),
               window.height());
   return 0;
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 }  // namespace

@@ -169,15 +169,15 @@ void Board::PaintUnmoved(QPainter& p, const QRegion& dirty, qreal scale, qreal r
   p.setWorldTransform(world);
 }
 
-void Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qreal screenRatio) {
+bool Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qreal screenRatio) {
   if (!OnScreenPixels(p, screenRatio)) {
     PaintDirectly(p, dirty, scale);
-    return;
+    return false;
   }
   const qreal ratio = screenRatio;
   if (moving.isEmpty() && ratio == 1) {
     PaintUnmoved(p, dirty, scale, ratio);
-    return;
+    return true;
   }
   if (!split) Split();
   if (scale != drawnScale || ratio != drawnRatio || size != drawnSize) {
@@ -237,6 +237,7 @@ void Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qr
     }
     p.setWorldTransform(world);
   }
+  return true;
 }
 
 }  // namespace wg::qt

@@ -43,7 +43,9 @@ class Board {
   // transform the painter has. Only a painter that draws onto the screen's
   // own pixels copies the kept pictures; any other (an image at another
   // ratio, a PDF, a printer) has everything painted anew at its resolution.
-  void Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qreal screenRatio);
+  // Gives whether it painted onto the pixels the screen shows (see
+  // OnScreenPixels), for what the caller paints over it.
+  bool Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qreal screenRatio);
 
   // Whether the painter puts widget pixels straight onto whole device pixels
   // of `ratio`, so that a picture made at that ratio can be copied as it is.

@@ -131,9 +131,9 @@ void CanvasClient::PaintDrawing(QPainter& p, const QRect& box, bool onDevicePixe
 void CanvasClient::paintEvent(QPaintEvent* event) {
   FitLayer();
   QPainter p(this);
-  board.Paint(p, event->region(), size(), LayoutScaleOf(*this), devicePixelRatioF());
+  const bool onDevicePixels = board.Paint(p, event->region(), size(), LayoutScaleOf(*this), devicePixelRatioF());
   // The text boxes lie above every windowless element.
-  TextBoxView::PaintResting(*this, p, event->region(), Board::OnScreenPixels(p, devicePixelRatioF()));
+  TextBoxView::PaintResting(*this, p, event->region(), onDevicePixels);
 }
 
 // A stroke, the step that Ctrl+Z takes back, lasts from a left press to the

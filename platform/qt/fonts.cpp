@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -56,14 +57,21 @@ QFont ToQFont(const FontSpec& wanted) {
 }
 
 QFont CaptionFont(const FontSpec& wanted, const QString& caption) {
-  QFont merging = ToQFont(wanted);
+  // Asked at each paint of a scaled frame or option: which characters the
+  // face has is looked up once per font and caption.
+  static QHash<QString, QFont> kept;
+  const QFont merging = ToQFont(wanted);
+  const QString key = merging.key() + QChar('\n') + caption;
+  if (const auto at = kept.constFind(key); at != kept.constEnd()) return *at;
+  // Each scale the window is shown at brings sizes of its own.
+  if (kept.size() >= 512) kept.clear();
   QFont alone = merging;
   alone.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
   const QFontMetricsF metrics(alone);
   for (const char32_t c : caption.toUcs4()) {
-    if (!metrics.inFontUcs4(c)) return merging;
+    if (!metrics.inFontUcs4(c)) return kept.insert(key, merging).value();
   }
-  return alone;
+  return kept.insert(key, alone).value();
 }
 
 }  // namespace wg::qt

@@ -76,9 +76,9 @@ void FormView::Relayout(const Container& container) {
 
 void FormView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  board.Paint(p, event->region(), size(), scale, devicePixelRatioF());
+  const bool onDevicePixels = board.Paint(p, event->region(), size(), scale, devicePixelRatioF());
   // The text boxes lie above every windowless element.
-  TextBoxView::PaintResting(*this, p, event->region(), Board::OnScreenPixels(p, devicePixelRatioF()));
+  TextBoxView::PaintResting(*this, p, event->region(), onDevicePixels);
 }
 
 // Closing the window ends the program as "終了" does, also during a run.

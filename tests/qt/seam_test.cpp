@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the screen shows after a run repainted box by box is what a full
 // repaint of the same state shows, at every scale of the window; run at
-// pixel ratios 1, 2 and 1.25 (QT_SCALE_FACTOR, set by the build).
+// pixel ratios 1, 2, 1.25 and 1.5 (QT_SCALE_FACTOR, set by the build).
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
