@@ -50,10 +50,7 @@ void DrawingSurface::Fit(QSize newSize, qreal newRatio) {
   const qreal masterRatio = MasterRatioFor(finestShown);
   if (resized || masterRatio > master.devicePixelRatio() + 1e-6) {
     // An open stroke's step is taken from the master it was drawn on.
-    if (stroking) {
-      EndStroke();
-      stroking = true;
-    }
+    CommitStroke();
     // What was drawn keeps its place from the top left.
     QImage grown = Filled(Pixels(size, masterRatio), masterRatio, background);
     QPainter p(&grown);
@@ -77,14 +74,13 @@ void DrawingSurface::Allocate() {
 }
 
 void DrawingSurface::Wipe(QColor color) {
-  const bool wasStroking = stroking;
-  EndStroke();
+  // The open stroke's step ends here, the stroke stays open: held on, the
+  // left button draws on after the wipe, as a stroke of its own.
+  CommitStroke();
   if (!Blank()) history.Push(DrawingHistory::Make(master, nullptr, master.rect()));
   background = color;
   master = QImage();
   shown = QImage();
-  // Held on, the left button draws on after the wipe, as a stroke of its own.
-  stroking = wasStroking;
 }
 
 QRect DrawingSurface::DrawLine(const QLineF& segment, const QColor& color, qreal width) {
@@ -101,15 +97,19 @@ QRect DrawingSurface::DrawLine(const QLineF& segment, const QColor& color, qreal
 }
 
 void DrawingSurface::BeginStroke() {
-  EndStroke();
+  CommitStroke();
   stroking = true;
 }
 
 void DrawingSurface::EndStroke() {
+  CommitStroke();
+  stroking = false;
+}
+
+void DrawingSurface::CommitStroke() {
   if (stroking && !strokeBox.isEmpty() && !beforeStroke.isNull()) {
     history.Push(DrawingHistory::Make(beforeStroke, &master, strokeBox));
   }
-  stroking = false;
   beforeStroke = QImage();
   strokeBox = QRect();
 }

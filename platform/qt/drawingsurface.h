@@ -61,6 +61,9 @@ class DrawingSurface {
   qreal MasterRatioFor(qreal wanted) const;
   void Resample();
   void Apply(const DrawingHistory::Step& step, bool after);
+  // Keeps the open stroke so far as a step of its own; the stroke stays
+  // open or closed as it was.
+  void CommitStroke();
 
   QSize size;
   qreal ratio = 1;
