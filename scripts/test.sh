@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
-jobs="$(nproc)"
+jobs="${WALKGRAPH_JOBS:-$(nproc)}"
 
 # Runs the suite of one build; a test that is listed but skipped fails the
 # pass, so that each pass runs every test it lists. The builds make the comma
