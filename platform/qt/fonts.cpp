@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/qt/japaneseface.h"
 #include "platform/textmeasure.h"
 
 namespace wg::qt {
@@ -36,12 +37,8 @@ void InstallFonts() {
     substitutes << QString::fromUtf8(face);
   }
   QFont::insertSubstitutions(QString::fromUtf8(LayoutFace), substitutes);
-  for (const QString& face : QStringList(QString::fromUtf8(LayoutFace)) + substitutes) {
-    if (QFontDatabase::hasFamily(face)) {
-      InstalledFace() = face;
-      break;
-    }
-  }
+  const QString face = ChooseFace(QStringList(QString::fromUtf8(LayoutFace)) + substitutes);
+  if (!face.isEmpty()) InstalledFace() = face;
   SetTextMeasure(&Measure);
 }
 
