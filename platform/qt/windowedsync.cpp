@@ -97,8 +97,9 @@ void SyncFont(QWidget& widget, const FontSpec& font) {
   if (widget.font() != wanted) widget.setFont(wanted);
 }
 
-void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption) {
-  const QFont wanted = CaptionFont(ScaledSpec(font, LayoutScaleOf(widget)), caption);
+void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption, qreal room) {
+  const qreal scale = LayoutScaleOf(widget);
+  const QFont wanted = FittedFont(ScaledSpec(font, scale), caption, room * scale);
   if (widget.font() != wanted) widget.setFont(wanted);
 }
 

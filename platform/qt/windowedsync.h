@@ -40,8 +40,9 @@ void SyncGeometry(QWidget& widget, const Element& element);
 // differs: a step of a run touches its elements many times and a new font
 // relayouts the widget.
 void SyncFont(QWidget& widget, const FontSpec& font);
-// The same for a widget that shows `caption` alone, in its caption font.
-void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption);
+// The same for a widget that shows `caption` alone, in its caption font
+// fitted into `room` layout pixels of width.
+void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption, qreal room);
 
 // Colours the widget's background with the element's colour.
 void SetBackground(QWidget& widget, Rgb color);

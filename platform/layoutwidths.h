@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/element.h"
+
+namespace wg {
+
+// The width of one character in the layout's face at the size of `font`,
+// where the layout's table holds it: printable ASCII and the other
+// characters of the window's texts, at the sizes the window uses.
+std::optional<float> LayoutAdvance(char32_t c, const FontSpec& font);
+
+// The characters of UTF-8 `text`, in order; a byte that begins no valid
+// character stands as U+FFFD.
+std::u32string Characters(std::string_view text);
+
+}  // namespace wg
