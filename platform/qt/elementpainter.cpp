@@ -62,6 +62,7 @@ struct Piece {
   QStaticText text;
   QList<QGlyphRun> glyphs;
   qreal lineHeight = 0;
+  qreal ascent = 0;
 };
 
 struct LaidOut {
@@ -77,7 +78,7 @@ struct Caption {
 };
 
 Piece LayPiece(const QString& text, const QFont& font) {
-  Piece piece{{}, font, QStaticText(text), {}, 0};
+  Piece piece{{}, font, QStaticText(text), {}, 0, 0};
   piece.text.setTextFormat(Qt::PlainText);
   piece.text.setPerformanceHint(QStaticText::AggressiveCaching);
   piece.text.prepare(QTransform(), font);
@@ -89,6 +90,7 @@ Piece LayPiece(const QString& text, const QFont& font) {
   // would load its face once more for Latin text, which a caption in
   // kanji and kana alone never needs.
   piece.lineHeight = line.ascent() + line.descent();
+  piece.ascent = line.ascent();
   piece.glyphs = layout.glyphRuns();
   return piece;
 }
@@ -145,6 +147,17 @@ LaidOut Lay(const Label& l) {
   }
   for (Piece& piece : laid.pieces) {
     piece.at.setY((l.Height() - piece.lineHeight) / 2);
+    // The layout's face lets its ink stand out of the box by a pixel at
+    // most; a face whose ink stands out further is brought inside, where
+    // its ink is no taller than the box.
+    const QRectF ink = QFontMetricsF(piece.font).tightBoundingRect(piece.text.text());
+    const qreal top = piece.at.y() + piece.ascent + ink.top();
+    const qreal bottom = piece.at.y() + piece.ascent + ink.bottom();
+    constexpr qreal Overhang = 1;
+    if (ink.height() <= l.Height()) {
+      if (bottom > l.Height() + Overhang) piece.at.ry() -= bottom - l.Height();
+      if (top < -Overhang) piece.at.ry() -= top;
+    }
     laid.lineHeight = std::max(laid.lineHeight, piece.lineHeight);
   }
   return laid;
