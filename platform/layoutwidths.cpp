@@ -91,27 +91,12 @@ std::optional<float> LayoutAdvance(char32_t c, const FontSpec& font) {
   return std::nullopt;
 }
 
-std::u32string Characters(std::string_view text) {
-  std::u32string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = std::uint8_t(text[i]);
-    const int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-    char32_t c = length == 1 ? b : length == 2 ? b & 0x1F : length == 3 ? b & 0x0F : b & 0x07;
-    bool whole = length > 0 && i + length <= text.size();
-    for (int k = 1; whole && k < length; ++k) {
-      const auto next = std::uint8_t(text[i + k]);
-      whole = (next & 0xC0) == 0x80;
-      c = (c << 6) | (next & 0x3F);
-    }
-    if (!whole) {
-      out += U'\uFFFD';
-      ++i;
-      continue;
-    }
-    out += c;
-    i += length;
-  }
-  return out;
+std::vector<FontSpec> LayoutSizes() {
+  std::vector<FontSpec> sizes;
+  for (const SizeWidths& size : Sizes) sizes.push_back({float(size.Px), size.Bold});
+  return sizes;
 }
+
+std::u32string_view LayoutCharacters() { return {Wide, WideCount}; }
 
 }  // namespace wg

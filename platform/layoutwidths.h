@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/element.h"
 
@@ -14,8 +15,8 @@ namespace wg {
 // characters of the window's texts, at the sizes the window uses.
 std::optional<float> LayoutAdvance(char32_t c, const FontSpec& font);
 
-// The characters of UTF-8 `text`, in order; a byte that begins no valid
-// character stands as U+FFFD.
-std::u32string Characters(std::string_view text);
+// What the table holds: its sizes, and its characters beyond ASCII.
+std::vector<FontSpec> LayoutSizes();
+std::u32string_view LayoutCharacters();
 
 }  // namespace wg
