@@ -63,6 +63,7 @@ struct Piece {
   QList<QGlyphRun> glyphs;
   qreal lineHeight = 0;
   qreal ascent = 0;
+  QRectF ink;  // what the glyphs cover, from the box's top left
 };
 
 struct LaidOut {
@@ -78,7 +79,7 @@ struct Caption {
 };
 
 Piece LayPiece(const QString& text, const QFont& font) {
-  Piece piece{{}, font, QStaticText(text), {}, 0, 0};
+  Piece piece{{}, font, QStaticText(text), {}, 0, 0, {}};
   piece.text.setTextFormat(Qt::PlainText);
   piece.text.setPerformanceHint(QStaticText::AggressiveCaching);
   piece.text.prepare(QTransform(), font);
@@ -158,6 +159,7 @@ LaidOut Lay(const Label& l) {
       if (bottom > l.Height() + Overhang) piece.at.ry() -= bottom - l.Height();
       if (top < -Overhang) piece.at.ry() -= top;
     }
+    piece.ink = ink.translated(piece.at + QPointF(0, piece.ascent));
     laid.lineHeight = std::max(laid.lineHeight, piece.lineHeight);
   }
   return laid;
@@ -292,9 +294,13 @@ QRectF LayoutBounds(const Element& e) {
   }
   const QRectF box(e.Left(), e.Top(), e.Width(), e.Height());
   if (e.Kind() == ElementKind::Label) {
-    // The caption's line is centred on the box and may stand out of it.
-    const qreal over = std::max<qreal>(0, (LayoutOf(static_cast<const Label&>(e)).lineHeight - box.height()) / 2);
-    return box.adjusted(-2, -over - 1, 2, over + 1);
+    // The caption's line is centred on the box and may stand out of it, and
+    // so may a face's ink.
+    const LaidOut& laid = LayoutOf(static_cast<const Label&>(e));
+    const qreal over = std::max<qreal>(0, (laid.lineHeight - box.height()) / 2);
+    QRectF bounds = box.adjusted(-2, -over - 1, 2, over + 1);
+    for (const Piece& piece : laid.pieces) bounds |= piece.ink.translated(box.topLeft()).adjusted(-2, -2, 2, 2);
+    return bounds;
   }
   return box;
 }

@@ -35,7 +35,7 @@ QString& InstalledFace() {
 void InstallFonts() {
   QStringList substitutes;
   for (const char* face : {"MS PGothic", "Mona", "IPAPGothic", "IPA Pゴシック", "VL PGothic", "TakaoPGothic",
-                           "Noto Sans CJK JP", "IPAGothic"}) {
+                           "Noto Sans CJK JP", "IPAGothic", "Droid Sans Fallback"}) {
     substitutes << QString::fromUtf8(face);
   }
   QFont::insertSubstitutions(QString::fromUtf8(LayoutFace), substitutes);

@@ -157,7 +157,9 @@ QString PdfText(const QString& path) {
   QProcess extract;
   extract.start("pdftotext", {path, "-"});
   extract.waitForFinished();
-  return QString::fromUtf8(extract.readAllStandardOutput());
+  // Some faces (Noto Sans CJK) share a glyph between a kanji and its Kangxi
+  // radical, and the PDF may name it by the radical: read as the same text.
+  return QString::fromUtf8(extract.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 // One page of A4 landscape holding the board's texts as text.
