@@ -19,3 +19,12 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$node;--no-experimental-fetch" >/dev/null
 fi
 cmake --build "$dir" -j "${WALKGRAPH_JOBS:-$(nproc)}"
+
+# One file that a USB stick carries: at most 600 KiB.
+page="$dir/walkgraph.html"
+size=$(stat -c %s "$page")
+echo "web: $page, $((size / 1024)) KiB"
+if [ "$size" -gt $((600 * 1024)) ]; then
+  echo "web: the page is larger than 600 KiB" >&2
+  exit 1
+fi
