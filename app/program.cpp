@@ -6,6 +6,7 @@
 #include "platform/qt/canvasview.h"
 #include "platform/qt/elementpainter.h"
 #include "platform/qt/keybinding.h"
+#include "platform/qt/textboxview.h"
 
 namespace wg {
 namespace {
@@ -28,7 +29,9 @@ Program::Program()
       form(events, ticks),
       view(StartedUp(form), events, form.FocusOrder()),
       window(view, events, qt::ToQColor(form.BackColor())),
-      keys(window, view, CanvasOf(view, form.gamen), events) {
+      keys(window, view, CanvasOf(view, form.gamen), events),
+      notice(&view, ticks, static_cast<const qt::TextBoxView*>(view.WidgetOf(form.Text1))) {
+  form.SetNews(&notice);
   NameForScreenReaders(form, view, window);
   // Presentation clickers send PageDown: it goes on from a manual stop.
   qt::BindKey(window, QKeySequence(Qt::Key_PageDown), form.Command6);
