@@ -6,7 +6,6 @@
 #include "platform/qt/canvasview.h"
 #include "platform/qt/elementpainter.h"
 #include "platform/qt/keybinding.h"
-#include "platform/qt/textboxview.h"
 
 namespace wg {
 namespace {
@@ -30,7 +29,7 @@ Program::Program()
       view(StartedUp(form), events, form.FocusOrder()),
       window(view, events, qt::ToQColor(form.BackColor())),
       keys(window, view, CanvasOf(view, form.gamen), events),
-      notice(&view, ticks, static_cast<const qt::TextBoxView*>(view.WidgetOf(form.Text1))) {
+      notice(&view, ticks) {
   form.SetNews(&notice);
   NameForScreenReaders(form, view, window);
   // Presentation clickers send PageDown: it goes on from a manual stop.

@@ -6,8 +6,7 @@
 
 namespace wg::qt {
 
-ReaderNotice::ReaderNotice(QWidget* parent, TickCounter& ticks, const TextBoxView* clock)
-    : QWidget(parent), ticks(ticks), clock(clock) {
+ReaderNotice::ReaderNotice(QWidget* parent, TickCounter& ticks) : QWidget(parent), ticks(ticks) {
   setObjectName(QStringLiteral("ReaderNotice"));
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setFocusPolicy(Qt::NoFocus);
@@ -38,15 +37,6 @@ void ReaderNotice::ArmForWaiting() {
 void ReaderNotice::Deliver(const std::string& news) {
   text = QString::fromStdString(news);
   ++told;
-  if (clock != nullptr && clock->hasFocus()) {
-    // A reader on the clock follows its text; a notification besides would
-    // say the same twice.
-    const QString now = clock->Shown();
-    QAccessibleTextUpdateEvent changed(const_cast<TextBoxView*>(clock), 0, clockTold, now);
-    QAccessible::updateAccessibility(&changed);
-    clockTold = now;
-    return;
-  }
   hide();
   show();
   QAccessibleEvent named(this, QAccessible::NameChanged);

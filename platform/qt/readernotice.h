@@ -8,17 +8,16 @@
 #include "platform/eventpass.h"
 #include "platform/newspacer.h"
 #include "platform/readernews.h"
-#include "platform/qt/textboxview.h"
 
 namespace wg::qt {
 
-// Tells a screen reader the window's news as a notification, shown for a
-// moment without a pixel of its own, which Orca speaks each time it is shown;
-// at the pace a listener can follow. While the clock has the focus the reader
-// hears the clock's new text there instead, at the same pace.
+// Tells a screen reader the window's news as a notification, shown without a
+// pixel of its own, which Orca speaks each time it is shown; at the pace a
+// listener can follow. A reader on the clock hears the clock this way too:
+// the clock's own text changes are kept from it (see accessibleviews.h).
 class ReaderNotice : public QWidget, public ReaderNews {
  public:
-  ReaderNotice(QWidget* parent, TickCounter& ticks, const TextBoxView* clock);
+  ReaderNotice(QWidget* parent, TickCounter& ticks);
 
   void Tell(const std::string& text, bool kept) override;
   // The last news told.
@@ -34,11 +33,9 @@ class ReaderNotice : public QWidget, public ReaderNews {
   void ArmForWaiting();
 
   TickCounter& ticks;
-  const TextBoxView* clock;
   NewsPacer pacer;
   QTimer due;
   QString text;
-  QString clockTold;
   int told = 0;
 };
 
