@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian poppler-utils
   util-linux orca python3-gi python3-pyatspi at-spi2-core dbus-x11 gir1.2-atspi-2.0
+  emscripten node-acorn binaryen nodejs googletest
 )
 
 missing=()
