@@ -28,6 +28,7 @@ void NameForScreenReaders(const Form1& form, const qt::FormView& view, QWidget& 
         "Ctrl+Z: 描いた線を戻す、Ctrl+Shift+Z・Ctrl+Y: やり直す");
     canvas->Client()->setAccessibleDescription(pen);
     // What the graph shows changes with every run: asked anew each time.
+    canvas->Client()->SetPaletteName(QString::fromStdString(PaletteName()));
     canvas->Client()->SetReaderDescription([&form] { return QString::fromStdString(GraphDescription(form)); });
   }
   qt::RenewAccessible(window);

@@ -6,8 +6,10 @@
 #include "platform/qt/accessiblecanvas.h"
 #include "platform/qt/accessiblecombo.h"
 #include "platform/qt/accessiblenotice.h"
+#include "platform/qt/accessibleoption.h"
 #include "platform/qt/accessibletextbox.h"
 #include "platform/qt/comboview.h"
+#include "platform/qt/optionview.h"
 
 namespace wg::qt {
 namespace {
@@ -19,6 +21,7 @@ QAccessibleInterface* Make(const QString&, QObject* object) {
   if (auto* client = dynamic_cast<CanvasClient*>(object)) return new AccessibleCanvas(client);
   if (auto* notice = dynamic_cast<ReaderNotice*>(object)) return new AccessibleNotice(notice);
   if (auto* combo = dynamic_cast<ComboView*>(object)) return new AccessibleCombo(combo);
+  if (auto* option = dynamic_cast<OptionView*>(object)) return new AccessibleOption(option);
   // The canvas's border is a pane: as a frame, a reader would take it for a
   // window of its own, inactive, and say nothing of what has the focus in it.
   if (auto* canvas = dynamic_cast<CanvasView*>(object)) return new QAccessibleWidget(canvas, QAccessible::Pane);
@@ -28,7 +31,7 @@ QAccessibleInterface* Make(const QString&, QObject* object) {
 bool Ours(QObject* object) {
   return dynamic_cast<TextBoxView*>(object) != nullptr || dynamic_cast<CanvasClient*>(object) != nullptr ||
          dynamic_cast<ReaderNotice*>(object) != nullptr || dynamic_cast<ComboView*>(object) != nullptr ||
-         dynamic_cast<CanvasView*>(object) != nullptr;
+         dynamic_cast<CanvasView*>(object) != nullptr || dynamic_cast<OptionView*>(object) != nullptr;
 }
 
 // Whether `iface` is what the factory makes for its object, not what Qt
@@ -39,6 +42,7 @@ bool MadeByUs(QAccessibleInterface* iface) {
   if (dynamic_cast<CanvasClient*>(object) != nullptr) return dynamic_cast<AccessibleCanvas*>(iface) != nullptr;
   if (dynamic_cast<ReaderNotice*>(object) != nullptr) return dynamic_cast<AccessibleNotice*>(iface) != nullptr;
   if (dynamic_cast<ComboView*>(object) != nullptr) return dynamic_cast<AccessibleCombo*>(iface) != nullptr;
+  if (dynamic_cast<OptionView*>(object) != nullptr) return dynamic_cast<AccessibleOption*>(iface) != nullptr;
   return iface->role() == QAccessible::Pane;
 }
 

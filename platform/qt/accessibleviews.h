@@ -7,9 +7,10 @@ namespace wg::qt {
 
 // Gives the views that Qt's own accessible objects misread objects of their
 // own: the text boxes answer with the model's text, the canvas says what it
-// shows, the notice is a notification. Keeps the text a box takes from the
-// model from being spoken at every step: a run is heard through the notice.
-// Once per program, before its views are made.
+// shows and holds the pens as one group, the speed box is named by its
+// label, the notice is a notification. Keeps the text a box takes from the
+// model from being sent at every step: a run is heard through the notice.
+// Installs once, however often it is called.
 void InstallAccessibleViews();
 
 // Drops what Qt made for the views under `root` while they were being built,

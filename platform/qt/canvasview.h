@@ -28,6 +28,9 @@ class CanvasClient : public QWidget, public DrawingLayer {
   // What a screen reader hears after the canvas's name, asked anew each time.
   void SetReaderDescription(std::function<QString()> value) { readerDescription = std::move(value); }
   QString ReaderDescription() const { return readerDescription ? readerDescription() : QString(); }
+  // The name a screen reader gives the group of its option buttons.
+  void SetPaletteName(QString value) { paletteName = std::move(value); }
+  const QString& PaletteName() const { return paletteName; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,6 +47,7 @@ class CanvasClient : public QWidget, public DrawingLayer {
   Board board;
   WindowlessTracker tracker;
   std::function<QString()> readerDescription;
+  QString paletteName;
 };
 
 // The canvas element: a sunken border 2 layout pixels wide around its client area.

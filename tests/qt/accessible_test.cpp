@@ -119,6 +119,27 @@ TEST_F(Accessible, ThePensTellColourWidthAndChoice) {
     EXPECT_EQ(pen->state().checked, k == 10) << k;
   }
   EXPECT_EQ(Of(p.form.Option1[10])->text(QAccessible::Name).toStdString(), "緑 太字");
+  // One group, a child of the canvas, holding the pens top row first.
+  QAccessibleInterface* group = Of(p.form.Option1[0])->parent();
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->role(), QAccessible::Grouping);
+  EXPECT_EQ(group->text(QAccessible::Name).toStdString(), "ペン");
+  ASSERT_EQ(group->childCount(), 12);
+  const int order[] = {4, 5, 6, 10, 11, 7, 0, 1, 2, 8, 9, 3};
+  for (int k = 0; k < 12; ++k) {
+    EXPECT_EQ(group->child(k)->object(), p.view.WidgetOf(p.form.Option1[order[k]])) << k;
+    EXPECT_EQ(group->indexOfChild(group->child(k)), k);
+  }
+  QAccessibleInterface* canvas = Of(p.form.gamen);
+  EXPECT_EQ(group->parent(), canvas);
+  EXPECT_EQ(canvas->child(canvas->indexOfChild(group)), group);
+  for (int k = 0; k < canvas->childCount(); ++k) {
+    EXPECT_NE(canvas->child(k)->role(), QAccessible::RadioButton) << "a pen outside the group at " << k;
+  }
+  // Pressed by a reader, a pen is chosen as by a click.
+  Of(p.form.Option1[1])->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(p.form.Option1[1].Value());
+  EXPECT_EQ(p.form.PenColor, 14);
 }
 
 // A run is told through a notification, never more than once a second,

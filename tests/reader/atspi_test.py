@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the program's window over AT-SPI as a screen reader does: every
-control's name and role, and the clock's text at the start and after a run
-of P at speed 0, with the focus on the clock and elsewhere."""
+control's name and role, the pens as one group, the clock's text at the
+start and after a run of P at speed 0, with the focus on the clock and
+elsewhere; and what the clock sends a reader focused on it during a run
+(nothing at each step) and while the user types into it."""
 
 import sys
 import warnings
@@ -9,7 +11,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 import readersession as rs  # noqa: E402
 
@@ -73,6 +75,12 @@ def text_of(node):
     return text.get_text(0, text.get_character_count())
 
 
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def focus(node, what):
     node.get_component_iface().grab_focus()
     rs.wait_for(f"the focus on {what}", lambda: node.get_state_set().contains(Atspi.StateType.FOCUSED), seconds=5)
@@ -93,6 +101,20 @@ def test(session):
             problems.append(f"{role} {name!r} reads {text_of(nodes[0])!r}, the screen shows {shown!r}")
     if problems:
         rs.fail("; ".join(problems))
+
+    # The pens: one group (Qt's bridge calls a group a panel), top row
+    # first, the thin red pen chosen.
+    pens = find(app, "radio button", "赤 細字")[0].get_parent()
+    if pens.get_role_name() != "panel" or pens.get_name() != "ペン":
+        rs.fail(f"the pens lie in {pens.get_role_name()} {pens.get_name()!r}, not in the group 'ペン'")
+    members = [pens.get_child_at_index(k) for k in range(pens.get_child_count())]
+    order = [m.get_name() for m in members]
+    want = [f"{c} {w}" for w in ("太字", "細字") for c in ("赤", "黄", "青", "緑", "紫", "消しゴム")]
+    if order != want:
+        rs.fail(f"the group 'ペン' holds {order}, not {want}")
+    chosen = [m.get_name() for m in members if m.get_state_set().contains(Atspi.StateType.CHECKED)]
+    if chosen != ["赤 細字"]:
+        rs.fail(f"the chosen pens are {chosen}, not ['赤 細字']")
 
     clock = find(app, "text", "時間")[0]
     end_button = find(app, "push button", "終了")[0]
@@ -119,8 +141,30 @@ def test(session):
                           else None, seconds=10)
         if got != " 50.0":
             rs.fail(f"after the run, the clock reads {got!r}, not ' 50.0'")
-    print("over AT-SPI: every name and role; the clock reads '0.0' at the start and ' 50.0' after a run, "
-          "focused or not")
+
+    # A run with the focus on the clock: its text follows every step on the
+    # screen, but a reader on it is sent none of them (the run is told through
+    # the notification); what the user types is sent.
+    changes = []
+    listener = Atspi.EventListener.new(
+        lambda event: changes.append(event.type) if event.source.get_name() == "時間"
+        and event.source.get_role_name() == "text" else None)
+    listener.register("object:text-changed")
+    focus(clock, "the clock")
+    editors[0].get_editable_text_iface().set_text_contents("5")
+    pump()
+    changes.clear()
+    action.do_action(0)
+    rs.wait_for("a run at 5 ms a step to go past the first minute",
+                lambda: (pump(), text_of(clock) not in (" 50.0", " 0.0", "0.0"))[1], seconds=10)
+    rs.wait_for("the run to end", lambda: (pump(), text_of(clock) == " 50.0")[1], seconds=20)
+    pump()
+    if changes:
+        rs.fail(f"a reader on the clock was sent {len(changes)} text changes during a run")
+    session.key("BackSpace")
+    rs.wait_for("the clock to send what is typed", lambda: (pump(), changes)[1], seconds=5)
+    print("over AT-SPI: every name and role, the pens as one group; the clock reads '0.0' at the start and "
+          "' 50.0' after a run, focused or not, and sends a reader no step of a run but what is typed")
 
 
 if __name__ == "__main__":

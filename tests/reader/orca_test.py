@@ -107,7 +107,7 @@ def test(session):
         5: ("位置", "check box"), 6: ("２人の差", "check box"), 7: ("時間", "check box"), 8: ("時間の値", "check box"),
         9: ("グラフ", "check box"), 10: ("２人の差の値", "check box"), 11: ("自動 Ｐさん", "button"),
         12: ("自動 Ｐさん・Ｑさん",), 13: ("手動 Ｐさん",), 14: ("手動 Ｐさん・Ｑさん",), 15: ("グラフ", "canvas"),
-        16: ("赤 細字", "radio button"), 17: ("２人の差の値", "text", "000"), 18: ("時間の値", "text", "0.0"),
+        16: ("ペン", "赤 細字", "radio button"), 17: ("２人の差の値", "text", "000"), 18: ("時間の値", "text", "0.0"),
         19: ("グラフ表示",),
     }
     # "次" is disabled until a manual run stops, so Tab passes it: 18 stops
