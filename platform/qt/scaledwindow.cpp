@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "platform/qt/formview.h"
+#include "platform/qt/windowedsync.h"
 
 namespace wg::qt {
 
@@ -66,7 +67,10 @@ void ScaledWindow::Fit() {
   const QSize own = layout.LayoutSize();
   const qreal scale = std::min(qreal(width()) / own.width(), qreal(height()) / own.height());
   layout.SetScale(scale);
-  layout.move((width() - layout.width()) / 2, (height() - layout.height()) / 2);
+  // Centred on a whole device pixel: at a fractional pixel ratio a board
+  // between two device pixels would copy its pictures half a pixel off.
+  const int span = WholeDeviceSpan(devicePixelRatioF());
+  layout.move((width() - layout.width()) / 2 / span * span, (height() - layout.height()) / 2 / span * span);
 }
 
 void ScaledWindow::paintEvent(QPaintEvent* event) {

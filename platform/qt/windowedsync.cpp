@@ -46,6 +46,8 @@ namespace {
 
 // The fewest widget pixels that span whole device pixels at `ratio`: 1 at a
 // whole ratio, 4 at 1.25, 2 at 1.5; 1 where no span of up to eight does.
+}  // namespace
+
 int WholeDeviceSpan(qreal ratio) {
   for (int span = 1; span <= 8; ++span) {
     const qreal device = span * ratio;
@@ -53,8 +55,6 @@ int WholeDeviceSpan(qreal ratio) {
   }
   return 1;
 }
-
-}  // namespace
 
 QRegion DeviceAligned(const QRegion& dirty, const QWidget& widget) {
   const int span = WholeDeviceSpan(widget.devicePixelRatioF());

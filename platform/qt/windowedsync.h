@@ -22,6 +22,10 @@ QRect ScaledBox(const QRectF& layout, qreal scale);
 // pixel more on every side, so that no antialiased edge is left behind.
 QRect DirtyBox(const QRectF& layout, qreal scale, qreal ratio);
 
+// The fewest widget pixels that make whole device pixels at `ratio`: 1 at
+// whole ratios, 2 at 1.5, 4 at 1.25 (1 where none up to 8 does).
+int WholeDeviceSpan(qreal ratio);
+
 // `dirty`, in `widget`'s pixels, widened where the screen's pixel ratio is
 // fractional so that every edge falls on a whole device pixel of the window
 // (at 1.25 every fourth widget pixel): Qt rounds a box's fractional device
