@@ -235,22 +235,39 @@ TEST_F(Board, CtrlSWritesAPngOrAPdfByTheName) {
   p.form.gamen.DrawLine(100, 300, 160, 300, 0xFF0000);
   const struct {
     const char* name;
-    bool pdf;
-  } rows[] = {{"board.png", false}, {"board.PNG", false}, {"board.pdf", true}, {"board.PDF", true}};
+    const char* written;  // the file that comes out
+    QByteArray magic;     // its first bytes
+  } rows[] = {
+      {"board.png", "board.png", "\x89PNG"},      {"board.PNG", "board.PNG", "\x89PNG"},
+      {"board.pdf", "board.pdf", "%PDF"},          {"board.PDF", "board.PDF", "%PDF"},
+      {"board.jpg", "board.jpg", "\xFF\xD8\xFF"}, {"board.JPEG", "board.JPEG", "\xFF\xD8\xFF"},
+      {"board.bmp", "board.bmp", "BM"},            {"board", "board.png", "\x89PNG"},
+      {"board.txt", "board.txt.png", "\x89PNG"},   {"board.png.gif", "board.png.gif.png", "\x89PNG"},
+  };
   for (const auto& row : rows) {
     dialogs.name = folder.filePath(row.name);
+    const QString written = folder.filePath(row.written);
     Press(Qt::Key_S);
     ASSERT_EQ(dialogs.failures.size(), 0u) << dialogs.failures.front().toStdString();
-    if (row.pdf) {
-      ExpectBoardPdf(dialogs.name);
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << row.name << " gave no " << row.written;
+    EXPECT_TRUE(file.read(8).startsWith(row.magic)) << row.name;
+    file.close();
+    if (row.magic == "%PDF") {
+      ExpectBoardPdf(written);
     } else {
-      const QImage image(dialogs.name, "PNG");
+      const QImage image(written);
       ASSERT_EQ(image.size(), QSize(2048, 1374)) << row.name;
-      EXPECT_EQ(image.pixel(2 * (282 + 130), 2 * (98 + 300)) & 0xFFFFFF, 0xFF0000u) << row.name;
+      // JPEG is lossy: near the pen's red.
+      const QRgb ink = image.pixel(2 * (282 + 130), 2 * (98 + 300));
+      EXPECT_GT(qRed(ink), 230) << row.name;
+      EXPECT_LT(qGreen(ink) + qBlue(ink), 40) << row.name;
     }
-    QFile::remove(dialogs.name);
+    // Nothing else is written: no second file, no file under the name typed.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{row.written}) << row.name;
+    QFile::remove(written);
   }
-  ASSERT_EQ(dialogs.suggestions.size(), 4u);
+  ASSERT_EQ(dialogs.suggestions.size(), std::size(rows));
   EXPECT_TRUE(QFileInfo(dialogs.suggestions[0]).fileName().startsWith("walkgraph-"));
 }
 
