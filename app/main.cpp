@@ -7,6 +7,7 @@
 #include "platform/qt/deferredicon.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/japaneseface.h"
+#include "platform/qt/qttranslation.h"
 
 int main(int argc, char* argv[]) {
   const wg::CommandLine command(argc, argv);
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   display.Passed();
   QApplication::setApplicationName("walkgraph");
+  // Qt's own dialogs (save, print, messages) in the desktop's language.
+  wg::qt::InstallQtTranslation(app);
   // The desktop entry's id (set in packaging/), so that the desktop matches
   // the window with its entry and icon.
   QGuiApplication::setDesktopFileName(WALKGRAPH_DESKTOP_ID);
