@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 
+#include "app/argumentvector.h"
 #include "app/commandline.h"
 #include "app/displaycheck.h"
 #include "app/program.h"
@@ -12,8 +13,9 @@
 int main(int argc, char* argv[]) {
   const wg::CommandLine command(argc, argv);
   if (!command.Starts()) return command.Finish();
-  wg::DisplayCheck display;
-  QApplication app(argc, argv);
+  wg::DisplayCheck display(command.QtValue("platform"), command.QtValue("display"));
+  wg::ArgumentVector qtArguments(command.QtArguments());
+  QApplication app(qtArguments.Count(), qtArguments.Values());
   display.Passed();
   QApplication::setApplicationName("walkgraph");
   // Qt's own dialogs (save, print, messages) in the desktop's language.
