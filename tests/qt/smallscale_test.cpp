@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "platform/qt/scaledwindow.h"
 #include "tests/qt/qtfixture.h"
 
 namespace wg {
@@ -184,6 +185,30 @@ TEST_F(SmallScale, ControlsAnswerWhereTheyAreDrawn) {
     EXPECT_TRUE(combo->view()->isVisible());
     combo->hidePopup();
     QApplication::processEvents();
+  }
+}
+
+// Fitted to a screen's available area (less the frame), the window holds
+// the layout centred with equal margins, within a device pixel, on opposite
+// sides, at the largest scale that fits, and lies within the area: desktops
+// of 1920 x 1080 scaled by 2 and 1.5, 1366 x 768 by 1.25, 1280 x 720 by 1.5,
+// 1024 x 768 and others.
+TEST_F(SmallScale, AFittedWindowHasEvenMargins) {
+  const QSize areas[] = {{952, 500}, {1272, 680}, {1085, 574}, {845, 440}, {1016, 704}, {1016, 728}, {900, 900},
+                         {600, 1000}, {777, 555}};
+  for (const QSize area : areas) {
+    const QSize size = qt::ScaledWindow::FittedSize(kLayout.toSize(), area);
+    SCOPED_TRACE(testing::Message() << "area " << area.width() << "x" << area.height() << ", window "
+                                    << size.width() << "x" << size.height() << ", ratio " << Ratio());
+    EXPECT_LE(size.width(), area.width());
+    EXPECT_LE(size.height(), area.height());
+    ResizeTo(size);
+    EXPECT_GT(p.window.Scale(), qt::ScaledWindow::OpeningScale(kLayout.toSize(), area) - 3.0 / 1024);
+    const QRect layout = p.view.geometry();
+    const int left = layout.left(), right = size.width() - layout.right() - 1;
+    const int top = layout.top(), bottom = size.height() - layout.bottom() - 1;
+    EXPECT_LE(std::abs(left - right) * Ratio(), 1.0) << left << " and " << right;
+    EXPECT_LE(std::abs(top - bottom) * Ratio(), 1.0) << top << " and " << bottom;
   }
 }
 
