@@ -271,6 +271,46 @@ TEST_F(Board, CtrlSWritesAPngOrAPdfByTheName) {
   EXPECT_TRUE(QFileInfo(dialogs.suggestions[0]).fileName().startsWith("walkgraph-"));
 }
 
+// Reached with Tab, the canvas shows a focus frame as the buttons do: drawn
+// around it, outside its border, so outside the graph, at the layout's size
+// and scaled down; no picture of the board has it.
+TEST_F(Board, TheCanvasShowsItsFocusOutsideTheGraph) {
+  for (const QSize size : {QSize(1024, 687), QSize(800, 537)}) {
+    p.window.resize(size);
+    QApplication::processEvents();
+    const qreal scale = p.window.Scale();
+    SCOPED_TRACE(testing::Message() << "at scale " << scale);
+    // Tab as the keyboard gives it, until the canvas has the focus.
+    for (int k = 0; k < 40 && QApplication::focusWidget() != &Canvas(); ++k) {
+      QTest::keyClick(p.window.windowHandle(), Qt::Key_Tab);
+      QApplication::processEvents();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), &Canvas());
+    const QImage focused = p.window.grab().toImage();
+    const QImage picture = qt::BoardImage(p.view, 1);
+    QApplication::focusWidget()->clearFocus();
+    QApplication::processEvents();
+    const QImage unfocused = p.window.grab().toImage();
+    // What the focus changed lies in a ring around the canvas's box.
+    const QRectF box = QRectF(p.view.geometry().topLeft() + QPointF(280, 96) * scale, QSizeF(729, 577) * scale);
+    int changed = 0, inside = 0, far = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+      for (int x = 0; x < focused.width(); ++x) {
+        if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
+        ++changed;
+        const QPointF at(x + 0.5, y + 0.5);
+        if (box.adjusted(1, 1, -1, -1).contains(at)) ++inside;
+        if (!box.adjusted(-5 * scale - 1, -5 * scale - 1, 5 * scale + 1, 5 * scale + 1).contains(at)) ++far;
+      }
+    }
+    EXPECT_GT(changed, 500) << "no focus frame to see";
+    EXPECT_EQ(inside, 0) << "the frame reaches into the canvas";
+    EXPECT_EQ(far, 0) << "the focus changed more than a frame around the canvas";
+    // The picture taken while the canvas had the focus is the one without.
+    EXPECT_EQ(test::DifferingPixels(picture, qt::BoardImage(p.view, 1)), 0);
+  }
+}
+
 // A cancelled dialog writes nothing and says nothing.
 TEST_F(Board, CancelledSaveAndPrintDoNothing) {
   dialogs.name.clear();
