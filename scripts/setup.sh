@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian poppler-utils
   emscripten node-acorn binaryen nodejs googletest
+  python3-fonttools python3-brotli chromium python3-websocket
 )
 
 missing=()
