@@ -39,7 +39,7 @@ const char kKeys[] =
     "Keys:\n"
     "  F11                    full screen on or off\n"
     "  Esc                    leaves full screen\n"
-    "  PageDown               presses Next (次) in a manual walk\n"
+    "  PageDown               presses Next (次) at a stop of a manual walk\n"
     "  Tab, Shift+Tab         moves between the buttons and boxes\n"
     "  Space                  presses the focused button or ticks the focused box\n"
     "  ← →                    among the pens: the next pen left or right in its row\n"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/formview.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPaintEvent>
-#include <QApplication>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
@@ -113,7 +113,8 @@ QRect FormView::CanvasFocusFrame() const {
   for (const Element* child : model.Children()) {
     if (child->Kind() != ElementKind::Canvas) continue;
     const QWidget* canvas = made.value(child);
-    if (canvas == nullptr || focused == nullptr || (focused != canvas && !canvas->isAncestorOf(focused))) continue;
+    // The canvas itself, not the pens or value boxes on it, which show their own.
+    if (canvas == nullptr || focused == nullptr || (focused != canvas && focused != canvas->focusProxy())) continue;
     // Two layout pixels clear of the canvas's border on every side.
     constexpr qreal gap = 3;
     return ScaledBox(QRectF(child->Left() - gap, child->Top() - gap, child->Width() + 2 * gap, child->Height() + 2 * gap),

@@ -291,6 +291,8 @@ TEST_F(Board, TheCanvasShowsItsFocusOutsideTheGraph) {
     QApplication::focusWidget()->clearFocus();
     QApplication::processEvents();
     const QImage unfocused = p.window.grab().toImage();
+    // The picture taken while the canvas had the focus is the one without.
+    EXPECT_EQ(test::DifferingPixels(picture, qt::BoardImage(p.view, 1)), 0);
     // What the focus changed lies in a ring around the canvas's box.
     const QRectF box = QRectF(p.view.geometry().topLeft() + QPointF(280, 96) * scale, QSizeF(729, 577) * scale);
     int changed = 0, inside = 0, far = 0;
@@ -304,10 +306,18 @@ TEST_F(Board, TheCanvasShowsItsFocusOutsideTheGraph) {
       }
     }
     EXPECT_GT(changed, 500) << "no focus frame to see";
+    // The pens on the canvas show their own focus, not the canvas's frame.
+    for (int k = 0; k < 40 && QApplication::focusWidget() != &Canvas(); ++k) {
+      QTest::keyClick(p.window.windowHandle(), Qt::Key_Tab);
+      QApplication::processEvents();
+    }
+    QTest::keyClick(p.window.windowHandle(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(Canvas().isAncestorOf(QApplication::focusWidget()));
+    const QImage pens = p.window.grab().toImage();
+    EXPECT_EQ(pens.pixel(box.topLeft().toPoint() - QPoint(2, 2)), unfocused.pixel(box.topLeft().toPoint() - QPoint(2, 2)));
     EXPECT_EQ(inside, 0) << "the frame reaches into the canvas";
     EXPECT_EQ(far, 0) << "the focus changed more than a frame around the canvas";
-    // The picture taken while the canvas had the focus is the one without.
-    EXPECT_EQ(test::DifferingPixels(picture, qt::BoardImage(p.view, 1)), 0);
   }
 }
 
