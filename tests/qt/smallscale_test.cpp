@@ -8,9 +8,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
@@ -48,6 +50,10 @@ class SmallScale : public ::testing::Test {
     ASSERT_EQ(p.window.size(), size);
   }
   QImage Shot() { return p.window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // What the window's backing store holds: the screen as painted so far.
+  QImage OnScreen() {
+    return p.window.screen()->grabWindow(p.window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  }
   qreal Ratio() const { return p.window.devicePixelRatioF(); }
 
   // A left-button drag over the window, as the mouse would send it: one
@@ -141,20 +147,29 @@ TEST_F(SmallScale, TheInkLiesUnderThePointer) {
   for (const QSize size : sizes) {
     ResizeTo(size);
     p.form.gamen.Wipe();
+    QApplication::processEvents();
     const Placement at = PlacementIn(size);
     // Canvas points, across the grid lines and clear of the axes' labels.
     const QPointF from = at.OnScreen({282 + 120.3, 98 + 140.6});
     const QPointF to = at.OnScreen({282 + 520.7, 98 + 330.2});
     const QImage before = Shot();
+    const QImage shownBefore = OnScreen();
     Drag(from, to);
+    // What the screen shows after the stroke's own repaints, box by box,
+    // and a repaint of the whole window. The offscreen screen's own picture
+    // has the device's pixels only at ratio 1.
     const QImage shot = Shot();
-    const InkFit fit = FitOf(before, shot, Ratio(), from, to);
+    std::vector<std::pair<const char*, InkFit>> seen{{"repainted", FitOf(before, shot, Ratio(), from, to)}};
+    if (Ratio() == 1) seen.push_back({"while drawn", FitOf(shownBefore, OnScreen(), 1, from, to)});
     const qreal halfWidth = p.form.gamen.DrawWidth() / 2 * at.scale;
-    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " at ratio " << Ratio());
-    EXPECT_GT(fit.inkPixels, 0);
-    EXPECT_LE(fit.medianDistance, 1.0);
-    EXPECT_LE(fit.farthest, halfWidth + 1.5);
-    EXPECT_EQ(fit.covered, 1.0);
+    for (const auto& [when, fit] : seen) {
+      SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " at ratio " << Ratio() << ", "
+                                      << when);
+      EXPECT_GT(fit.inkPixels, 0);
+      EXPECT_LE(fit.medianDistance, 1.0);
+      EXPECT_LE(fit.farthest, halfWidth + 1.5);
+      EXPECT_EQ(fit.covered, 1.0);
+    }
   }
 }
 
