@@ -46,7 +46,7 @@ FormView::FormView(Window& model, EventPass& events, const std::vector<Element*>
   if (!stops.empty()) firstFocus = stops.front().front().second;
   // The canvas paints no focus of its own: the form draws a frame around it.
   // Only the ring between the frame and the canvas is painted anew.
-  connect(qApp, &QApplication::focusChanged, this, [this] {
+  focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] {
     const QRect frame = CanvasFocusFrame();
     if (frame == canvasFrame) return;
     for (const QRect& box : {canvasFrame, frame}) {
@@ -62,7 +62,12 @@ FormView::FormView(Window& model, EventPass& events, const std::vector<Element*>
   Sync();
 }
 
-FormView::~FormView() { model.SetObserver(nullptr); }
+// The focus leaves a widget while QWidget's own destructor runs, after
+// this one's members are gone: nothing may watch it then.
+FormView::~FormView() {
+  disconnect(focusWatch);
+  model.SetObserver(nullptr);
+}
 
 void FormView::Sync() {
   setWindowTitle(QString::fromStdString(model.Caption()));

@@ -64,6 +64,7 @@ class FormView final : public QWidget, public ElementObserver {
   QWidget* firstFocus = nullptr;
   // Where the canvas's focus frame was last drawn, to take it away.
   QRect canvasFrame;
+  QMetaObject::Connection focusWatch;
   // One entry per stop: its element's widget, or an option group's widgets
   // with their elements.
   std::vector<std::vector<std::pair<const Element*, QWidget*>>> stops;
