@@ -29,7 +29,9 @@ Program::Program()
       runs(WireBehaviour(form)),
       view(StartedUp(form), events, form.FocusOrder()),
       window(view, events, qt::ToQColor(form.BackColor())),
-      keys(window, view, CanvasOf(view, form.gamen), events) {
+      keys(window, view, CanvasOf(view, form.gamen), events),
+      notice(&view, ticks) {
+  form.SetNews(&notice);
   NameForScreenReaders(form, view, window);
   // Presentation clickers send PageDown: it goes on from a manual stop, and
   // only there; pressed again while the walk moves on, it does nothing.
