@@ -118,7 +118,8 @@ class PageTest(unittest.TestCase):
             ".observe(document.querySelector('.wg-live'), {childList: true, characterData: true, subtree: true});")
         self.Speed("20")
         self.Press("Command2")
-        # The first entry may be the reset's "0.0", which is left out below.
+        # One more than the steps asked for below: the reset's "0.0" may be
+        # the trail's first entry, and is dropped there.
         b.WaitFor("trail.length >= 41")
         # P alone during the first leg of P and Q.
         self.Press("Command1")
