@@ -195,8 +195,9 @@ void WebBoard::ElementChanged(Element& element) {
     Invalidate();
     return;
   }
+  // Controls follow the model once a pass, however often a step touched them.
   if (element.Windowed()) {
-    SyncControl(element);
+    if (std::find(unsynced.begin(), unsynced.end(), &element) == unsynced.end()) unsynced.push_back(&element);
     return;
   }
   if (whole) return;
@@ -223,6 +224,8 @@ PixelBox WebBoard::CanvasClient(const Canvas& canvas) {
 }
 
 void WebBoard::Paint() {
+  for (Element* e : unsynced) SyncControl(*e);
+  unsynced.clear();
   std::vector<PixelBox> boxes;
   if (whole) {
     page::LayerFit();

@@ -59,6 +59,7 @@ class WebBoard : public ElementObserver {
   // The box each windowless element was last painted in.
   std::unordered_map<const Element*, PixelBox> painted;
   DirtyBoxes dirty;
+  std::vector<Element*> unsynced;
   bool whole = true;
 };
 

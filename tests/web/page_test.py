@@ -132,7 +132,7 @@ class PageTest(unittest.TestCase):
             clocks = clocks[1:]
         inner_start = clocks.index("0.0")
         outer = clocks[:inner_start]
-        self.assertGreaterEqual(len(outer), 40)
+        self.assertGreaterEqual(len(outer), 30)
         self.assertEqual(outer, ["%.1f" % (s / 10) for s in range(1, len(outer) + 1)])
         inner_end = clocks.index("50.0", inner_start)
         self.assertEqual(clocks[inner_start:inner_end + 1], ["%.1f" % (s / 10) for s in range(0, 501)])

@@ -21,6 +21,15 @@ var WG = (function () {
   let wake = null;
   let ended = false;
   let errors = 0;
+  let firstFrame = 0;
+  // One quick turn of the page's message queue, for the last of a wait.
+  let turn = null;
+  const turns = new MessageChannel();
+  turns.port1.onmessage = () => {
+    const t = turn;
+    turn = null;
+    if (t !== null) t();
+  };
 
   // Input for the program: [kind, element, a, b, c, d] and maybe a text.
   const Input = { Click: 1, Text: 2, Down: 3, Move: 4, Up: 5, Resize: 6, Key: 7 };
@@ -394,22 +403,48 @@ var WG = (function () {
     },
     // Resolves when input arrives or after `ms` (never when `ms` < 0).
     Wait(ms) {
+      // The first wait follows the first paint: the frame after it is the
+      // first the viewer sees.
+      if (firstFrame === 0) {
+        firstFrame = -1;
+        requestAnimationFrame(() => {
+          firstFrame = performance.now();
+        });
+      }
       return new Promise((resolve) => {
         if (queue.length > 0 || ended) {
           resolve();
           return;
         }
         let timer = null;
-        wake = () => {
+        let done = false;
+        const finish = () => {
+          if (done) return;
+          done = true;
+          wake = null;
           if (timer !== null) clearTimeout(timer);
           resolve();
         };
-        if (ms >= 0) {
-          timer = setTimeout(() => {
-            wake = null;
-            resolve();
-          }, ms);
-        }
+        wake = finish;
+        if (ms < 0) return;
+        // The timers wake on whole milliseconds and late: they sleep to a
+        // millisecond before the deadline, the rest passes in quick turns
+        // of the page's own message queue, so that input still comes first.
+        const deadline = performance.now() + ms;
+        const tick = () => {
+          if (done) return;
+          const left = deadline - performance.now();
+          if (left <= 0) {
+            finish();
+          } else if (left > 1.5) {
+            timer = setTimeout(tick, Math.floor(left - 1));
+          } else {
+            timer = null;
+            turn = tick;
+            turns.port2.postMessage(0);
+          }
+        };
+        tick();
       });
     },
     Scale() {
@@ -564,12 +599,19 @@ var WG = (function () {
     Place(id, x, y, w, h, visible) {
       const c = controls[id];
       if (c === undefined) return;
+      // Style written again, even unchanged, costs the page a style pass.
+      const key = x + "," + y + "," + w + "," + h + "," + visible;
+      if (c.placed === key) return;
+      c.placed = key;
       Place(c.el, x, y, w, h);
       c.el.hidden = !visible;
     },
     Sync(id, text, back, px, bold, flag, align) {
       const c = controls[id];
       if (c === undefined) return;
+      const key = [text, back, px, bold, flag, align].join("\u0001");
+      if (c.synced === key) return;
+      c.synced = key;
       const el = c.el;
       switch (c.kind) {
         case Kind.Button:
@@ -658,6 +700,10 @@ var WG = (function () {
     },
     Errors() {
       return errors;
+    },
+    // Milliseconds from the page's opening to its first frame; 0 before.
+    FirstFrame() {
+      return Math.max(0, firstFrame);
     },
     // The program starts once the face and the pictures are ready.
     Ready() {
