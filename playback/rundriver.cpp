@@ -5,6 +5,7 @@
 
 #include "playback/delay.h"
 #include "playback/overlays.h"
+#include "playback/runnews.h"
 #include "playback/speedtext.h"
 #include "playback/stoprule.h"
 
@@ -41,6 +42,7 @@ void RunDriver::Run(RunKind kind, bool manual) {
   if (kind == RunKind::P) form.Line12.SetBorderWidth(5);
   if (!Loop(kind, manual, Phase::SecondLeg, 225, 100)) return;
   if (manual) form.Command6.SetEnabled(false);
+  form.Tell(EndNews(form.Text1.Text()), true);
 }
 
 // The loop reads the shared counter when it decreases it, so a run nested in
@@ -63,18 +65,23 @@ bool RunDriver::Step(RunKind kind, bool manual, model::Phase phase) {
   const std::string clock = model::FormatMinutes(model::ClockMinutes(i));
   form.Text1.SetText(clock);
   UpdateOverlays(form, i, phase, kind, clock);
+  // An automatic run is told every five minutes, as often as a listener can
+  // follow; its start is the reset's and its end is told on its own.
+  const bool mark = IsStop(clock, phase);
+  if (!manual && mark && model::ClockMinutes(i) > 0) form.Tell(ClockNews(clock), false);
   Delay(form, SpeedTextToMs(form.Combo1.Text()));
   if (form.Events().Ending()) return false;
-  if (manual && IsStop(clock, phase)) return Stop();
+  if (manual && mark) return Stop(clock);
   return true;
 }
 
 // Pending input is handled at least once, even when "次" was pressed before
 // the stop; then the stop sleeps until input for as long as nothing has set
 // NextPressed.
-bool RunDriver::Stop() {
+bool RunDriver::Stop(const std::string& clock) {
   EventPass& events = form.Events();
   form.Command6.SetEnabled(true);
+  form.Tell(ClockNews(clock), true);
   events.Pass(form.Ticks().Now());
   while (form.NextPressed == 0 && !events.Ending()) events.PassUntilInput();
   if (events.Ending()) return false;

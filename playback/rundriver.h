@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+
 #include "model/timeline.h"
 #include "playback/runkind.h"
 #include "stage/form1.h"
@@ -43,7 +45,7 @@ class RunDriver {
   // Each returns false once the program is ending.
   bool Loop(RunKind kind, bool manual, model::Phase phase, int first, int last);
   bool Step(RunKind kind, bool manual, model::Phase phase);
-  bool Stop();
+  bool Stop(const std::string& clock);
 
   Form1& form;
   int depth = 0;

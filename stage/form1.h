@@ -17,6 +17,7 @@
 #include "platform/line.h"
 #include "platform/optionbutton.h"
 #include "platform/picture.h"
+#include "platform/readernews.h"
 #include "platform/shape.h"
 #include "platform/textbox.h"
 #include "platform/window.h"
@@ -40,6 +41,8 @@ class Form1 : public Window {
   // Moves an overlay line or value box to its parked stub; see parking.cpp.
   void Park(Line& line);
   void Park(TextBox& box);
+  // Whether an overlay line rests at its stub, showing nothing.
+  bool Parked(const Line& line) const;
 
   // Lookup by name, or by name and index for array members.
   Element* Find(const std::string& name, int index = -1) const;
@@ -54,6 +57,11 @@ class Form1 : public Window {
 
   EventPass& Events() const { return events; }
   TickCounter& Ticks() const { return ticks; }
+  // Where the runs tell a screen reader the clock; nowhere until it is set.
+  void SetNews(ReaderNews* value) { news = value; }
+  void Tell(const std::string& text, bool kept) const {
+    if (news != nullptr) news->Tell(text, kept);
+  }
 
   // The window's state variables.
   std::int16_t NextPressed = 0;
@@ -126,6 +134,10 @@ class Form1 : public Window {
   Label Label17{"Label17"};
 
  private:
+  struct Stub {
+    float X1, Y1, X2, Y2;
+  };
+  Stub StubOf(const Line& line) const;
   void BuildCatalogue();
   void Stack();
   void DrawGraphGrid();
@@ -134,6 +146,7 @@ class Form1 : public Window {
 
   EventPass& events;
   TickCounter& ticks;
+  ReaderNews* news = nullptr;
   std::vector<Element*> all;
   std::vector<Element*> focusOrder;
   std::map<std::string, Element*> byName;
