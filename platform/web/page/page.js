@@ -341,6 +341,7 @@ var WG = (function () {
         // in a layer above it that lets the pointer through.
         el = document.createElement("div");
         el.className = "wg-canvas";
+        el.setAttribute("role", "group");
         host = { inner: el };
         canvas.id = id;
         break;
