@@ -13,6 +13,12 @@ EM_JS(void, JsBegin, (float w, float h, int back), { WG.Begin(w, h, back); });
 EM_JS(float, JsMeasure, (const char* text, float px), { return WG.Measure(UTF8ToString(text), px); });
 EM_JS(float, JsLineHeight, (float px), { return WG.LineHeight(px); });
 EM_JS(float, JsScale, (), { return WG.Scale(); });
+EM_JS(void, JsViewport, (double* out), {
+  const v = WG.Viewport();
+  HEAPF64[out >> 3] = v[0];
+  HEAPF64[(out >> 3) + 1] = v[1];
+});
+EM_JS(void, JsShow, (double scale, int left, int top), { WG.Show(scale, left, top); });
 EM_JS(void, JsClip, (float x, float y, float w, float h), { WG.Clip(x, y, w, h); });
 EM_JS(void, JsUnclip, (), { WG.Unclip(); });
 EM_JS(void, JsFill, (float x, float y, float w, float h, int c), { WG.Fill(x, y, w, h, c); });
@@ -68,6 +74,13 @@ void Begin(float width, float height, Rgb back) { JsBegin(width, height, Color(b
 float Measure(const std::string& text, float px) { return JsMeasure(text.c_str(), px); }
 float LineHeight(float px) { return JsLineHeight(px); }
 float Scale() { return JsScale(); }
+void Viewport(double& width, double& height) {
+  double size[2] = {};
+  JsViewport(size);
+  width = size[0];
+  height = size[1];
+}
+void Show(double scale, int left, int top) { JsShow(scale, left, top); }
 void Clip(float x, float y, float w, float h) { JsClip(x, y, w, h); }
 void Unclip() { JsUnclip(); }
 void Fill(float x, float y, float w, float h, Rgb color) { JsFill(x, y, w, h, Color(color)); }

@@ -14,6 +14,10 @@ float Measure(const std::string& text, float px);
 float LineHeight(float px);
 // Device pixels per layout pixel.
 float Scale();
+// The viewport's size in its own (CSS) pixels.
+void Viewport(double& width, double& height);
+// Stands the layout in the viewport at `scale`, its corner at (left, top).
+void Show(double scale, int left, int top);
 
 void Clip(float x, float y, float w, float h);
 void Unclip();

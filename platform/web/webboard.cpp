@@ -74,6 +74,7 @@ int Optional(const std::optional<Rgb>& c) { return c ? static_cast<int>(*c) : -1
 
 WebBoard::WebBoard(Window& window) : window(window) {
   page::Begin(window.Width(), window.Height(), window.BackColor());
+  FitViewport();
   window.SetObserver(this);
   Collect(window);
   for (Element* e : elements) {
@@ -204,6 +205,16 @@ void WebBoard::ElementChanged(Element& element) {
   const auto at = painted.find(&element);
   if (at != painted.end()) dirty.Add(at->second);
   dirty.Add(WindowBounds(element));
+}
+
+void WebBoard::FitViewport() {
+  double width = 0;
+  double height = 0;
+  page::Viewport(width, height);
+  if (width <= 0 || height <= 0) return;
+  fit = FitLayout(window.Width(), window.Height(), width, height);
+  page::Show(fit.Scale, fit.Left, fit.Top);
+  Invalidate();
 }
 
 void WebBoard::Invalidate() {

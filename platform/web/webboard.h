@@ -6,6 +6,7 @@
 
 #include "platform/dirtyboxes.h"
 #include "platform/element.h"
+#include "platform/layoutfit.h"
 #include "platform/window.h"
 
 namespace wg {
@@ -30,7 +31,11 @@ class WebBoard : public ElementObserver {
 
   // Paints what changed since the last paint.
   void Paint();
-  // The whole board is painted anew, as after the viewport changed.
+  // Fits the layout into the page's viewport as it is now, and paints it
+  // anew there.
+  void FitViewport();
+  const LayoutFit& Fit() const { return fit; }
+  // The whole board is painted anew.
   void Invalidate();
   // A box of window pixels is painted anew.
   void Dirty(const PixelBox& box);
@@ -61,6 +66,7 @@ class WebBoard : public ElementObserver {
   DirtyBoxes dirty;
   std::vector<Element*> unsynced;
   bool whole = true;
+  LayoutFit fit;
 };
 
 }  // namespace wg::web

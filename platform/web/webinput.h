@@ -26,9 +26,14 @@ class WebInput {
   void HandlePending();
 
  private:
+  // The pointer as the canvas sees it: pressed on it, it follows the
+  // pointer wherever it goes until it is let go.
+  void Pointer(int kind, float button, bool shift, float x, float y);
+
   WebBoard& board;
   EventPass& events;
   std::map<int, Button*> keys;
+  bool pressed = false;
 };
 
 }  // namespace wg::web
