@@ -252,9 +252,19 @@ void WebBoard::Paint() {
   }
 }
 
-void WebBoard::PaintBox(const PixelBox& box) {
-  page::Clip(box.Left, box.Top, box.Width, box.Height);
-  page::Fill(box.Left, box.Top, box.Width, box.Height, window.BackColor());
+// A box repainted on its own must end on whole device pixels: an edge
+// inside a device pixel would blend the repaint with what was there, and
+// leave the box's outline on the board.
+void WebBoard::PaintBox(const PixelBox& dirtyBox) {
+  const double k = page::Scale();
+  const auto edge = [k](double v, bool out) { return static_cast<float>((out ? std::ceil(v * k) : std::floor(v * k)) / k); };
+  const float left = edge(dirtyBox.Left, false);
+  const float top = edge(dirtyBox.Top, false);
+  const float right = edge(dirtyBox.Right(), true);
+  const float bottom = edge(dirtyBox.Bottom(), true);
+  const PixelBox box = Around(left, top, right, bottom);
+  page::Clip(left, top, right - left, bottom - top);
+  page::Fill(left, top, right - left, bottom - top, window.BackColor());
   PaintChildren(window, 0, 0, box);
   // The windowed elements other than the canvas are DOM controls above it.
   for (Element* child : window.Children()) {

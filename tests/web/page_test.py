@@ -192,7 +192,7 @@ class PageTest(unittest.TestCase):
 
     def test_scaled_to_fit_the_pen_stays_under_the_pointer(self):
         b = self.browser
-        for width, height, ratio in [(1536, 1030, 1), (800, 700, 1), (1024, 687, 2)]:
+        for width, height, ratio in [(1536, 1030, 1), (1280, 800, 1), (800, 700, 1), (1024, 687, 2), (1024, 687, 1.25)]:
             with self.subTest(size=(width, height, ratio)):
                 b.Size(width, height, ratio)
                 time.sleep(0.3)
@@ -207,6 +207,18 @@ class PageTest(unittest.TestCase):
                 shot = b.Shot()
                 px, py = int((sx + 30 * scale) * ratio), int(sy * ratio)
                 self.assertTrue(Near(shot.At(px, py), RED, 60), "ink at (%d,%d): %s" % (px, py, shot.At(px, py)))
+                # What the partial repaints left is what a whole repaint
+                # paints: no outline of a repainted box stays behind.
+                b.ClickOn("[data-name=Command7]")
+                time.sleep(0.3)
+                partial = b.Shot()
+                b.Eval("window.dispatchEvent(new Event('resize'))")
+                time.sleep(0.3)
+                whole = b.Shot()
+                seams = Differing(partial, whole, (0, 0, whole.width, whole.height), 16)
+                # A box's outline left behind is thousands of pixels; a lone
+                # pixel where a smoothed edge meets a box's edge is not one.
+                self.assertLessEqual(seams, 16, "%d pixels differ from a whole repaint" % seams)
                 b.Click(sx, sy + 100 * scale, "right")
                 time.sleep(0.2)
 

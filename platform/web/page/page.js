@@ -353,7 +353,20 @@ var WG = (function () {
       ctx = board.getContext("2d", { alpha: false });
       for (const img of document.querySelectorAll("img[data-resource]")) images[img.dataset.resource] = img;
       WirePointer();
-      window.addEventListener("resize", () => Post([Input.Resize, -1].concat(Viewport(), [0])));
+      const refit = () => Post([Input.Resize, -1].concat(Viewport(), [0]));
+      window.addEventListener("resize", refit);
+      // A window moved to a screen of another pixel ratio may keep its size.
+      const watchRatio = () => {
+        matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)").addEventListener(
+          "change",
+          () => {
+            refit();
+            watchRatio();
+          },
+          { once: true }
+        );
+      };
+      watchRatio();
       window.addEventListener("keydown", (e) => {
         if (e.key === "PageDown") {
           e.preventDefault();
