@@ -37,7 +37,7 @@ int main() {
   wg::web::WebInput input(board, events);
   // Presentation clickers send PageDown: it goes on from a manual stop.
   input.BindKey(PageDown, form.Command6);
-  // The same names as the window's, from the layout's captions.
+  // The same names as the window's, worked out from the same captions.
   for (const wg::ReaderName& row : wg::ReaderNames(form)) {
     wg::web::page::Name(board.IdOf(*row.element), row.name, row.description);
   }

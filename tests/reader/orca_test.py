@@ -13,6 +13,7 @@ import threading
 import time
 import tty
 
+import atspi_test as at
 import readersession as rs
 
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{'established")
@@ -141,8 +142,27 @@ def test(session):
     if "終わり" not in run[-1][1]:
         problems.append(f"the run's last announcement is {run[-1][1]!r}, not its end")
 
+    # The same run with the focus on the clock, started as a reader presses a
+    # button without moving the focus: the reader hears the run at the same
+    # pace and not the clock's steps.
+    app = rs.wait_for("walkgraph on the accessibility bus", at.application, seconds=10)
+    clock = at.find(app, "text", "時間")[0]
+    at.focus(clock, "the clock")
+    time.sleep(1.0)
+    count = len(orca.said())
+    at.find(app, "push button", "自動 Ｐさん")[0].get_action_iface().do_action(0)
+    orca.until("50.0 分", count, seconds=40)
+    time.sleep(0.5)
+    heard = orca.said()[count:]
+    print("the same run, the focus on the clock: " + " | ".join(text for _, text in heard))
+    told = [(t, text) for t, text in heard if "分" in text]
+    gaps = [b[0] - a[0] for a, b in zip(told, told[1:])]
+    if len(heard) != len(told) or any(gap < 0.6 for gap in gaps):
+        problems.append(f"with the focus on the clock, Orca said {[text for _, text in heard]}")
+
     # A manual run of P: every stop is told; PageDown goes on.
     count = len(orca.said())
+    start = count
     session.click(64, 492)
     told = []
     for minutes in ("0.0", "5.0", "10.0"):
@@ -151,7 +171,7 @@ def test(session):
         time.sleep(0.3)
         count = len(orca.said())
         session.key("Next")
-    print("a manual run: stops told at " + ", ".join(told))
+    print("a manual run: " + " | ".join(text for _, text in orca.said()[start:]))
 
     if problems:
         rs.fail("; ".join(problems))
