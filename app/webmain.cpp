@@ -42,6 +42,17 @@ int main() {
     wg::web::page::Name(board.IdOf(*row.element), row.name, row.description);
   }
   wg::web::page::Live(board.IdOf(form.Text1));
+  // Tab goes round the controls in the window's order; the pens are one
+  // stop, their arrow keys move between them.
+  int place = 0;
+  for (const wg::Element* control : form.FocusOrder()) {
+    ++place;
+    if (control->Kind() != wg::ElementKind::OptionButton) {
+      wg::web::page::TabOrder(board.IdOf(*control), place);
+      continue;
+    }
+    for (int i = 0; i < form.Option1.Count(); ++i) wg::web::page::TabOrder(board.IdOf(form.Option1[i]), place);
+  }
   events.BeforeSleep = [&board] { board.Paint(); };
   events.HandlePending = [&input] { input.HandlePending(); };
   while (!events.Ending()) events.PassUntilInput();

@@ -47,6 +47,7 @@ EM_JS(void, JsName, (int id, const char* name, const char* description), {
   WG.Name(id, UTF8ToString(name), UTF8ToString(description));
 });
 EM_JS(void, JsLive, (int id), { WG.Live(id); });
+EM_JS(void, JsTabOrder, (int id, int place), { WG.TabOrder(id, place); });
 EM_JS(void, JsEnd, (), { WG.End(); });
 // The input's numbers go to `out`; its text, if any, comes back as a string
 // the caller frees.
@@ -113,6 +114,7 @@ void Name(int id, const std::string& name, const std::string& description) {
   JsName(id, name.c_str(), description.c_str());
 }
 void Live(int id) { JsLive(id); }
+void TabOrder(int id, int place) { JsTabOrder(id, place); }
 void End() { JsEnd(); }
 
 Input Take() {

@@ -43,6 +43,8 @@ void Sync(int id, const std::string& text, Rgb back, FontSpec font, int flag, in
 void Items(int id, const std::string& items);
 void Name(int id, const std::string& name, const std::string& description);
 void Live(int id);
+// The control's place in the keyboard's order, from 1.
+void TabOrder(int id, int place);
 void End();
 
 // One queued input: its kind and element, four numbers and maybe a text.

@@ -152,7 +152,11 @@ void WebBoard::SyncControl(Element& e) {
       Origin(e, x, y);
       page::Place(id, e.Left() + b, e.Top() + b, e.Width() - 2 * b, e.Height() - 2 * b, e.Visible());
       page::CanvasBox(x, y, e.Width() - 2 * b, e.Height() - 2 * b);
-      Invalidate();
+      // A new pen changes the canvas's drawing width, which shows nothing.
+      const auto& canvas = static_cast<const Canvas&>(e);
+      const CanvasLook look{e.Left(), e.Top(), e.Width(), e.Height(), e.Visible(), canvas.BackColor()};
+      if (!(look == canvasLook)) Invalidate();
+      canvasLook = look;
       return;
     }
     case ElementKind::Button: {

@@ -67,6 +67,14 @@ class WebBoard : public ElementObserver {
   std::vector<Element*> unsynced;
   bool whole = true;
   LayoutFit fit;
+  // What of the canvas shows on the board.
+  struct CanvasLook {
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = false;
+    Rgb Back = 0;
+    bool operator==(const CanvasLook&) const = default;
+  };
+  CanvasLook canvasLook;
 };
 
 }  // namespace wg::web

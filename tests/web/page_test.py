@@ -236,6 +236,16 @@ class PageTest(unittest.TestCase):
             ".map(e => (e.type || '') + '|' + e.getAttribute('aria-label'))")
         self.assertEqual(len(pairs), len(set(pairs)), pairs)
 
+    def test_tab_goes_round_in_the_windows_order(self):
+        b = self.browser
+        b.Eval("document.activeElement.blur()")
+        seen = []
+        for _ in range(8):
+            b.Key("Tab", "Tab", 9)
+            seen.append(b.Eval("(() => { const e = document.activeElement;"
+                               " const c = e.closest('[data-name]'); return c ? c.dataset.name : e.tagName; })()"))
+        self.assertEqual(seen, ["end", "Text1", "Combo1", "Command3", "Check1", "Check2", "Check3", "Check4"])
+
     def test_end_leaves_a_page_to_start_again(self):
         b = self.browser
         self.Speed("20")

@@ -666,6 +666,12 @@ var WG = (function () {
       target.setAttribute("aria-label", name);
       if (description) target.setAttribute("aria-description", description);
     },
+    TabOrder(id, place) {
+      const c = controls[id];
+      if (c === undefined) return;
+      const target = c.kind === Kind.Combo ? c.edit : c.kind === Kind.Option ? c.mark : c.el;
+      target.tabIndex = place;
+    },
     Live(id) {
       const c = controls[id];
       if (c === undefined) return;
