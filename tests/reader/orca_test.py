@@ -18,6 +18,8 @@ import readersession as rs
 
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{'established")
 STOPS = 19
+# The keys Orca echoes as they are pressed.
+KEYS = ("tab", "Page_Down", "page down", "right")
 
 
 class Orca:
@@ -54,15 +56,26 @@ class Orca:
         with self.lock:
             return b"".join(self.text).decode(errors="replace")
 
-    def said(self):
-        """Everything Orca has said so far: (seconds of the day, text), keys it echoes left out."""
+    def utterances(self):
+        """Everything Orca has said so far: (seconds of the day, text)."""
         lines = []
         for line in self.read().splitlines():
             m = SPEECH.match(line)
-            if m and m.group(4).strip() not in ("tab", "Page_Down", "page down"):
+            if m:
                 seconds = int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3))
-                lines.append((seconds, m.group(4)))
+                lines.append((seconds, m.group(4).strip()))
         return lines
+
+    def presented_after_echo(self, since, key):
+        """Whether Orca has said something after echoing `key` beyond its first `since` utterances."""
+        later = [text for _, text in self.utterances()[since:]]
+        if key not in later:
+            return False
+        return any(text not in KEYS for text in later[later.index(key) + 1:])
+
+    def said(self):
+        """What Orca has said so far, the keys it echoes left out."""
+        return [(t, text) for t, text in self.utterances() if text not in KEYS]
 
     def phrase_after(self, count, settle=0.7, seconds=8):
         """What Orca says after its first `count` utterances, once it has been quiet for `settle` seconds."""
@@ -89,13 +102,28 @@ def expect(problems, stop, phrase, *parts):
 def test(session):
     orca = Orca(session)
     session.start_program()
-    stops = [orca.phrase_after(0, settle=1.0, seconds=20)]
-    print(f"stop  1: {stops[0]}", flush=True)
-    for k in range(2, STOPS + 1):
-        count = len(orca.said())
+    orca.phrase_after(0, settle=1.0, seconds=20)
+    for _ in range(STOPS - 1):
+        echoed = len(orca.utterances())
         session.key("Tab")
-        stops.append(orca.phrase_after(count))
-        print(f"stop {k:2}: {stops[-1]}", flush=True)
+        # Orca presents events in order: once it has said something after
+        # this key's echo, the stop's focus is presented and the next key
+        # comes after it.
+        rs.wait_for("Orca to say where Tab went", lambda: orca.presented_after_echo(echoed, "tab"), seconds=10)
+        time.sleep(0.3)
+    time.sleep(1.0)
+    # Each stop is what Orca says between one Tab's echo and the next.
+    stops = [[]]
+    for _, text in orca.utterances():
+        if text == "tab":
+            stops.append([])
+        elif text not in KEYS:
+            stops[-1].append(text)
+    stops = [" ".join(stop) for stop in stops]
+    if len(stops) != STOPS:
+        rs.fail(f"Orca echoed {len(stops) - 1} Tab presses, not {STOPS - 1}")
+    for k, phrase in enumerate(stops, 1):
+        print(f"stop {k:2}: {phrase}", flush=True)
 
     problems = []
     # The window's title comes with the first stop; the stop is the button.
