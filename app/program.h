@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
+
 #include "platform/qt/boardkeys.h"
 #include "platform/qt/formview.h"
 #include "platform/qt/qteventpass.h"
 #include "platform/qt/readernotice.h"
 #include "platform/qt/scaledwindow.h"
 #include "platform/steadyticks.h"
+#include "playback/rundriver.h"
 #include "stage/form1.h"
 
 namespace wg {
@@ -25,6 +28,7 @@ struct Program {
   SteadyTicks ticks;
   qt::QtEventPass events;
   Form1 form;
+  std::shared_ptr<const playback::RunDriver> runs;
   qt::FormView view;
   qt::ScaledWindow window;
   qt::BoardKeys keys;

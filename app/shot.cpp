@@ -34,7 +34,9 @@ int main(int argc, char* argv[]) {
   QString reason;
   if (out.endsWith(".pdf", Qt::CaseInsensitive)) {
     reason = wg::qt::SaveBoard(program.view, out);
-  } else if (!wg::qt::BoardImage(program.view, 1).save(out, "PNG")) {
+  } else if (!wg::qt::FormatOfName(out)) {
+    reason = "its name ends in none of .png .jpg .jpeg .bmp .pdf";
+  } else if (!wg::qt::BoardImage(program.view, 1).save(out)) {
     reason = "cannot write it";
   }
   if (!reason.isEmpty()) {

@@ -29,12 +29,29 @@ class InProgress {
   bool counts;
 };
 
+// Sets a flag for as long as it lives and gives it back its value after,
+// however the scope is left.
+class Holding {
+ public:
+  Holding(bool& flag, bool value) : flag(flag), before(flag) { flag = value; }
+  ~Holding() { flag = before; }
+  Holding(const Holding&) = delete;
+  Holding& operator=(const Holding&) = delete;
+
+ private:
+  bool& flag;
+  bool before;
+};
+
 }  // namespace
 
 void RunDriver::Run(RunKind kind, bool manual) {
   if (depth >= MaxDepth) return;
   InProgress level(depth, true);
   InProgress manualLevel(manualRuns, manual);
+  // A run started inside a stop moves: the stop around it waits on only
+  // once this run has returned.
+  Holding moving(atStop, false);
   using model::Phase;
   form.Reset();
   if (!Loop(kind, manual, Phase::FirstLeg, 600, 301)) return;
@@ -82,8 +99,11 @@ bool RunDriver::Stop(const std::string& clock) {
   EventPass& events = form.Events();
   form.Command6.SetEnabled(true);
   form.Tell(ClockNews(clock), true);
-  events.Pass(form.Ticks().Now());
-  while (form.NextPressed == 0 && !events.Ending()) events.PassUntilInput();
+  {
+    Holding stopped(atStop, true);
+    events.Pass(form.Ticks().Now());
+    while (form.NextPressed == 0 && !events.Ending()) events.PassUntilInput();
+  }
   if (events.Ending()) return false;
   form.NextPressed = 0;
   return true;
