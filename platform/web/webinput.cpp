@@ -79,7 +79,7 @@ void WebInput::HandlePending() {
     }
     if (input.Kind == page::Key) {
       const auto at = keys.find(static_cast<int>(input.A));
-      if (at != keys.end()) at->second->Click();
+      if (at != keys.end() && (!at->second.When || at->second.When())) at->second.Pressed->Click();
       continue;
     }
     Element* e = board.ElementOf(input.Element);

@@ -238,6 +238,32 @@ class PageTest(unittest.TestCase):
             ".map(e => (e.type || '') + '|' + e.getAttribute('aria-label'))")
         self.assertEqual(len(pairs), len(set(pairs)), pairs)
 
+    def StoppedAt(self, seconds=30):
+        """The clock once it has stood still for 0.4 s (a run at 20 ms steps
+        moves it every 20 ms)."""
+        deadline = time.time() + seconds
+        last, since = self.Clock(), time.time()
+        while time.time() < deadline:
+            time.sleep(0.05)
+            now = self.Clock()
+            if now != last:
+                last, since = now, time.time()
+            elif time.time() - since >= 0.4 and now.strip() != "0.0":
+                return now
+        raise TimeoutError("the run did not stop")
+
+    def test_page_down_goes_on_from_a_stop_and_only_there(self):
+        b = self.browser
+        self.Speed("20")
+        self.Press("Command4")
+        stop = self.StoppedAt()
+        # Pressed twice, as a clicker that bounces: the second press comes
+        # while the walk moves on and passes no stop.
+        b.Key("PageDown", "PageDown", 34)
+        b.Key("PageDown", "PageDown", 34)
+        second = self.StoppedAt()
+        self.assertAlmostEqual(float(second) - float(stop), 5.0, places=6)
+
     def test_tab_goes_round_in_the_windows_order(self):
         b = self.browser
         b.Eval("document.activeElement.blur()")
