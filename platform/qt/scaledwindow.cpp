@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/layoutfit.h"
 #include "platform/qt/formview.h"
 #include "platform/qt/windowedsync.h"
 
@@ -86,12 +87,12 @@ void ScaledWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::Windo
 
 void ScaledWindow::Fit() {
   const QSize own = layout.LayoutSize();
-  const qreal scale = std::min(qreal(width()) / own.width(), qreal(height()) / own.height());
-  layout.SetScale(scale);
+  const LayoutFit fit = FitLayout(own.width(), own.height(), width(), height());
+  layout.SetScale(fit.Scale);
   // Centred on a whole device pixel: at a fractional pixel ratio a board
   // between two device pixels would copy its pictures half a pixel off.
   const int span = WholeDeviceSpan(devicePixelRatioF());
-  layout.move((width() - layout.width()) / 2 / span * span, (height() - layout.height()) / 2 / span * span);
+  layout.move(fit.Left / span * span, fit.Top / span * span);
 }
 
 void ScaledWindow::paintEvent(QPaintEvent* event) {
