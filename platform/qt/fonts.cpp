@@ -107,12 +107,33 @@ QFont Fit(const QFont& natural, const QString& caption, qreal width) {
     font.setPixelSize(size);
     font.setStretch(QFont::Unstretched);
     const qreal wide = Advance(font, caption);
-    for (int stretch = std::min(100, static_cast<int>(std::floor(100 * width / wide))) + 1; stretch >= LeastStretch;
-         --stretch) {
-      if (stretch > 100) continue;
+    // The widest stretch that fits. A narrower stretch never draws wider, so
+    // where the few just under the even share do not fit, the narrowest
+    // tells whether any does, and halving finds it: each stretch tried
+    // loads a font of its own, which start-up pays for.
+    const int widest = std::min(100, static_cast<int>(std::floor(100 * width / wide)) + 1);
+    const auto fits = [&](int stretch) {
       font.setStretch(stretch);
-      if (Advance(font, caption) <= width) return font;
+      return Advance(font, caption) <= width;
+    };
+    constexpr int Stepped = 3;
+    int stretch = widest;
+    for (; stretch >= LeastStretch && stretch > widest - Stepped; --stretch) {
+      if (fits(stretch)) return font;
     }
+    if (stretch < LeastStretch || !fits(LeastStretch)) continue;
+    // LeastStretch fits and stretch + 1 does not.
+    int low = LeastStretch, high = stretch;
+    while (low < high) {
+      const int middle = (low + high + 1) / 2;
+      if (fits(middle)) {
+        low = middle;
+      } else {
+        high = middle - 1;
+      }
+    }
+    font.setStretch(low);
+    return font;
   }
   // Wider than the box even so: as narrow as a class still reads.
   font.setPixelSize(least);

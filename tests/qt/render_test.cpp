@@ -182,6 +182,48 @@ TEST_F(Rendered, ACaptionIsFittedNarrowerThenSmaller) {
   }
 }
 
+// The fitted font is the one found by trying every size from the face's
+// own down to four fifths, and at each size every stretch from the widest
+// down to 80, in that order: the first that fits, else the least of both.
+QFont FirstThatFits(const QFont& natural, const QString& caption, qreal width) {
+  const auto advance = [&](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(caption); };
+  if (advance(natural) <= width) return natural;
+  const int px = natural.pixelSize();
+  const int least = static_cast<int>(std::ceil(px * 0.8 - 1e-9));
+  QFont font = natural;
+  for (int size = px; size >= least; --size) {
+    font.setPixelSize(size);
+    for (int stretch = 100; stretch >= 80; --stretch) {
+      font.setStretch(stretch);
+      if (advance(font) <= width) return font;
+    }
+  }
+  font.setPixelSize(least);
+  font.setStretch(80);
+  return font;
+}
+
+TEST_F(Rendered, TheFitIsTheFirstSizeAndStretchThatFits) {
+  const char* captions[] = {"Ｐさん・Ｑさん 60", "自動 Ｐさん・Ｑさん", "消しゴム", "グラフ", "(分)", "10"};
+  const FontSpec specs[] = {{28, false}, {16, true}, {12, false}, {10, false}};
+  for (const char* text : captions) {
+    const QString caption = QString::fromUtf8(text);
+    for (const FontSpec& spec : specs) {
+      const QFont natural = qt::CaptionFont(spec, caption);
+      const qreal wide = QFontMetricsF(natural).horizontalAdvance(caption);
+      for (const qreal share : {1.0, 0.97, 0.93, 0.88, 0.83, 0.78, 0.72, 0.66, 0.6, 0.4}) {
+        const qreal width = std::floor(wide * share);
+        const QFont want = FirstThatFits(natural, caption, width);
+        const QFont got = qt::FittedFont(spec, caption, width);
+        const int wantStretch = want.stretch() == 0 ? 100 : want.stretch();
+        const int gotStretch = got.stretch() == 0 ? 100 : got.stretch();
+        EXPECT_EQ(got.pixelSize(), want.pixelSize()) << text << " " << spec.Px << " in " << width;
+        EXPECT_EQ(gotStretch, wantStretch) << text << " " << spec.Px << " in " << width;
+      }
+    }
+  }
+}
+
 // The labels take the layout's widths, whatever face draws them.
 TEST_F(Rendered, LabelsTakeTheLayoutWidths) {
   QtProgram p;
