@@ -15,6 +15,11 @@ struct Stub {
 // Overlay elements are never hidden: to take an overlay away is to move it
 // back to its short stub near the top of its container.
 void Form1::Park(Line& line) {
+  // The lines of further legs have no stub of their own in the layout.
+  if (line.Name() == Line13.Name() || line.Name() == Line14.Name()) {
+    line.SetVisible(false);
+    return;
+  }
   const Stub stub = [&]() -> Stub {
     if (&line == &Line3[0]) return {432, 88, 456, 88};
     if (&line == &Line4[0]) return {468, 88, 488, 88};

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/timeline.h"
 #include "playback/stoprule.h"
 #include "tests/support/runfixture.h"
 
@@ -24,13 +25,13 @@ TEST(StopRule, ClockTexts) {
       {" 35.0", Phase::Rest, true},       {" 37.4", Phase::Rest, false},     {" 37.5", Phase::SecondLeg, false},
       {" 40.0", Phase::SecondLeg, true},  {" 45.0", Phase::SecondLeg, true}, {" 50.0", Phase::SecondLeg, false},
   };
-  for (const RuleRow& row : rows) EXPECT_EQ(playback::IsStop(row.clock, row.phase), row.stop) << row.clock;
+  for (const RuleRow& row : rows) EXPECT_EQ(playback::IsStop(row.clock, 5, row.phase == Phase::SecondLeg ? 50 : -1), row.stop) << row.clock;
 }
 
 TEST(StopRule, OverAWholeRun) {
   std::vector<int> stops;
   for (int i = 600; i >= 100; --i)
-    if (playback::IsStop(model::FormatMinutes(model::ClockMinutes(i)), model::PhaseOf(i))) stops.push_back(i);
+    if (playback::IsStop(model::FormatMinutes(model::ClockMinutes(i)), 5, 50)) stops.push_back(i);
   EXPECT_EQ(stops, (std::vector<int>{600, 550, 500, 450, 400, 350, 300, 250, 200, 150}));
 }
 
