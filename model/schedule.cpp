@@ -122,8 +122,10 @@ Point Schedule::LegEnd(int walker, int leg) const {
 int Schedule::GapValue(int step) const {
   if (Walkers() < 2) return 0;
   // Read back from the clock text, so the gap always matches what is shown.
+  // A whole number of metres worked out from decimal speeds may fall short
+  // of itself by a rounding error; it still shows whole.
   const double m = ReadNumber(FormatMinutes(ClockMinutes(step)));
-  return static_cast<int>(std::floor(std::abs(Metres(0, m) - Metres(1, m))));
+  return static_cast<int>(std::floor(std::abs(Metres(0, m) - Metres(1, m)) + 1e-6));
 }
 
 double RoundStep(double length) {
