@@ -27,8 +27,14 @@ QImage Resampled(const QImage& from, QSize size, qreal ratio) {
 
 bool Same(qreal a, qreal b) { return std::abs(a - b) < 1e-6; }
 
+// A painter takes an image's pixel ratio only from 1 upwards; below 1 (the
+// canvas shown smaller than its layout) it would draw in device pixels, away
+// from the pointer or off the image. The image's own ratio is set here.
 void Stroke(QImage& image, const QLineF& segment, const QColor& color, qreal width) {
   QPainter p(&image);
+  const qreal applied = p.deviceTransform().m11();
+  const qreal ratio = image.devicePixelRatio();
+  if (!Same(applied, ratio)) p.setWorldTransform(QTransform::fromScale(ratio / applied, ratio / applied));
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.drawLine(segment);
