@@ -35,7 +35,8 @@ constexpr std::array<PenChoice, 12> Choices{{
 }};
 
 void Choose(Form1& form, int option) {
-  const auto choice = std::ranges::find(Choices, option, &PenChoice::Option);
+  const auto choice =
+      std::find_if(Choices.begin(), Choices.end(), [option](const PenChoice& c) { return c.Option == option; });
   if (choice == Choices.end()) return;
   form.Shape3.SetVisible(false);
   form.PenColor = choice->PenColor;

@@ -12,6 +12,7 @@ packages=(
   xvfb openbox x11-utils xdotool x11-apps imagemagick
   clang libclang-rt-14-dev
   desktop-file-utils appstream lintian poppler-utils
+  emscripten node-acorn binaryen nodejs googletest
 )
 
 missing=()

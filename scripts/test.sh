@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds walkgraph and runs every test headless:
 # the suite in a normal build, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded fuzz run of the speed box reader.
+# UndefinedBehaviorSanitizer, a bounded fuzz run of the speed box reader, and
+# the core's suite built with emscripten and run under Node.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -13,11 +14,12 @@ jobs="${WALKGRAPH_JOBS:-$(nproc)}"
 # pass, so that each pass runs every test it lists. The builds make the comma
 # locale that the locale tests need themselves.
 suite() {
-  local log rc=0
+  local log rc=0 dir="$1"
+  shift
   log="$(mktemp)"
-  ctest --test-dir "$1" --output-on-failure -j "$jobs" 2>&1 | tee "$log" || rc=$?
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" "$@" 2>&1 | tee "$log" || rc=$?
   if grep -q "The following tests did not run" "$log"; then
-    echo "test: in $1, some tests were skipped (above); each pass must run them all" >&2
+    echo "test: in $dir, some tests were skipped (above); each pass must run them all" >&2
     rc=1
   fi
   rm -f "$log"
@@ -34,3 +36,8 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 suite build-asan
 
 bash fuzz/run.sh "${WALKGRAPH_FUZZ_SECONDS:-20}"
+
+# The page's C library knows the C locale alone, so the tests that a comma
+# locale leaves the texts alone have nothing to switch to there.
+WALKGRAPH_JOBS="$jobs" bash scripts/web.sh build-web
+suite build-web -E CommaLocale

@@ -6,6 +6,7 @@
 #include "tests/support/commalocale.h"
 
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <locale>
 #include <stdexcept>
@@ -114,6 +115,12 @@ TEST(Timeline, NumberText) {
       {0.1234567890123456, " .123456789012346"},
       {1e-5, " .00001"},                                 // never an exponent
       {1e20, " 100000000000000000000"},
+      {-2.5, "-2.5"},
+      {-0.25, "-.25"},
+      {9.999999999999999, " 10"},                        // the rounding carries into a new digit
+      {std::numeric_limits<double>::infinity(), " inf"},
+      {-std::numeric_limits<double>::infinity(), " -inf"},
+      {std::numeric_limits<double>::quiet_NaN(), " nan"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);
@@ -128,6 +135,10 @@ TEST(Timeline, ReadNumber) {
   } rows[] = {
       {" 0.0", 0},   {"0.1", 0.1}, {" 12.5", 12.5}, {" 478", 478},
       {"   .5", 0.5}, {"", 0},     {"   ", 0},      {"abc", 0},
+      // The number ends where its form ends; what follows is ignored.
+      {"12.5分", 12.5}, {"-3", -3},  {"2.5e2", 250},  {"1e", 1},
+      {"1e+", 1},     {"7.", 7},     {".", 0},        {"-", 0},
+      {"+3", 0},      {"1e400", 0},  {"inf", 0},      {"nan", 0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.text);

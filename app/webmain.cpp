@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The lesson in a browser: the same window and behaviour behind the page's
+// backend. The program lives for as long as the page does.
+#include "app/behaviour.h"
+#include "app/controlnames.h"
+#include "platform/steadyticks.h"
+#include "platform/web/pagecalls.h"
+#include "platform/web/webboard.h"
+#include "platform/web/webdrawinglayer.h"
+#include "platform/web/webeventpass.h"
+#include "platform/web/webinput.h"
+#include "stage/form1.h"
+
+namespace {
+
+wg::TextSize Measure(const std::string& text, const wg::FontSpec& font) {
+  // The height of a label is the pixel height of its font, as the layout
+  // gives it; the width is what the caption takes in the page's face.
+  return {wg::web::page::Measure(text, font.Px), font.Px};
+}
+
+// The key code the page gives PageDown.
+constexpr int PageDown = 34;
+
+}  // namespace
+
+int main() {
+  wg::SetTextMeasure(&Measure);
+  wg::SteadyTicks ticks;
+  wg::web::WebEventPass events(ticks);
+  wg::Form1 form(events, ticks);
+  // The click actions are wired before start-up, whose reset already uses them.
+  wg::WireBehaviour(form);
+  form.Load();
+  wg::web::WebBoard board(form);
+  wg::web::WebDrawingLayer layer(form.gamen, board);
+  wg::web::WebInput input(board, events);
+  // Presentation clickers send PageDown: it goes on from a manual stop.
+  input.BindKey(PageDown, form.Command6);
+  for (const wg::ControlName& row : wg::ControlNames(form)) {
+    wg::web::page::Name(board.IdOf(*row.Control), row.Name, "");
+  }
+  wg::web::page::Live(board.IdOf(form.Text1));
+  events.BeforeSleep = [&board] { board.Paint(); };
+  events.HandlePending = [&input] { input.HandlePending(); };
+  while (!events.Ending()) events.PassUntilInput();
+  return 0;
+}

@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/problemfile.h"
+
+#define TOML_HEADER_ONLY 1
+#define TOML_ENABLE_FORMATTERS 0
+#include <toml++/toml.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <locale>
+#include <sstream>
+#include <utility>
+
+#include "model/timeline.h"
+
+namespace wg::model {
+namespace {
+
+// What is wrong, and where; the first fault found ends the reading.
+struct Fault {
+  toml::source_position At;
+  std::string Message;
+};
+
+[[noreturn]] void Fail(const toml::source_position& at, std::string message) { throw Fault{at, std::move(message)}; }
+
+std::string Quoted(std::string_view key) { return "「" + std::string(key) + "」"; }
+
+std::string Shown(double value) {
+  std::string text = NumberText(value);
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  return text;
+}
+
+// The keys a table may hold; any other is a fault at that key.
+void OnlyKeys(const toml::table& table, std::initializer_list<std::string_view> keys) {
+  for (const auto& [key, node] : table) {
+    bool known = false;
+    for (std::string_view k : keys) known = known || key.str() == k;
+    if (!known) Fail(key.source().begin, "知らないキーです: " + Quoted(key.str()));
+  }
+}
+
+const toml::node& Need(const toml::table& table, std::string_view key, std::string_view where) {
+  const toml::node* node = table.get(key);
+  if (node == nullptr) Fail(table.source().begin, std::string(where) + "に" + Quoted(key) + "がありません");
+  return *node;
+}
+
+const toml::table& TableAt(const toml::node& node, std::string_view key) {
+  const toml::table* table = node.as_table();
+  if (table == nullptr) Fail(node.source().begin, Quoted(key) + "は表（[" + std::string(key) + "]）で書いてください");
+  return *table;
+}
+
+std::string Text(const toml::node& node, std::string_view key) {
+  const auto* text = node.as_string();
+  if (text == nullptr) Fail(node.source().begin, Quoted(key) + "は文字列（\"…\"）で書いてください");
+  if (text->get().empty()) Fail(node.source().begin, Quoted(key) + "が空です");
+  return text->get();
+}
+
+// A number: an integer, a decimal, or a fraction written as a string, "50/3".
+double Number(const toml::node& node, std::string_view key) {
+  double value = 0;
+  if (const auto* i = node.as_integer()) {
+    value = static_cast<double>(i->get());
+  } else if (const auto* f = node.as_floating_point()) {
+    value = f->get();
+  } else if (const auto* s = node.as_string()) {
+    const std::string& text = s->get();
+    const std::size_t slash = text.find('/');
+    double top = 0;
+    double bottom = 0;
+    // Plain decimals only: digits with at most one point, no sign or
+    // exponent, read in the classic locale.
+    const auto read = [](std::string_view part, double& into) {
+      while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+      while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+      if (part.empty() || part.find_first_not_of("0123456789.") != std::string_view::npos ||
+          part.find('.') != part.rfind('.') || part == ".")
+        return false;
+      std::istringstream in{std::string(part)};
+      in.imbue(std::locale::classic());
+      in >> into;
+      return !in.fail();
+    };
+    if (slash == std::string::npos || !read(std::string_view(text).substr(0, slash), top) ||
+        !read(std::string_view(text).substr(slash + 1), bottom) || bottom == 0) {
+      Fail(node.source().begin, Quoted(key) + "の分数が読めません: \"" + text + "\"（\"50/3\" のように書きます）");
+    }
+    value = top / bottom;
+  } else {
+    Fail(node.source().begin, Quoted(key) + "は数で書いてください");
+  }
+  if (!std::isfinite(value)) Fail(node.source().begin, Quoted(key) + "が有限の数ではありません");
+  return value;
+}
+
+double Positive(const toml::node& node, std::string_view key, std::string_view what) {
+  const double value = Number(node, key);
+  if (value <= 0) Fail(node.source().begin, std::string(what) + "は正の数でなければなりません（" + Shown(value) + "）");
+  return value;
+}
+
+class Reader {
+ public:
+  Problem Read(const toml::table& root) {
+    OnlyKeys(root, {"title", "road", "time", "walker"});
+    problem.Title = Text(Need(root, "title", "ファイル"), "title");
+    ReadRoad(TableAt(Need(root, "road", "ファイル"), "road"));
+    ReadTime(TableAt(Need(root, "time", "ファイル"), "time"));
+    const toml::node& walkers = Need(root, "walker", "ファイル");
+    const toml::array* list = walkers.as_array();
+    if (list == nullptr || !list->is_array_of_tables())
+      Fail(walkers.source().begin, Quoted("walker") + "は [[walker]] の表で書いてください");
+    if (list->empty()) Fail(walkers.source().begin, "歩く人がいません");
+    for (const toml::node& walker : *list) {
+      if (problem.Walkers.size() == MaxWalkers)
+        Fail(walker.source().begin, "歩く人は" + std::to_string(MaxWalkers) + "人までです");
+      ReadWalker(*walker.as_table());
+    }
+    return problem;
+  }
+
+ private:
+  void ReadRoad(const toml::table& road) {
+    OnlyKeys(road, {"near", "far", "metres", "step"});
+    problem.Places[0] = Text(Need(road, "near", "[road]"), "near");
+    problem.Places[1] = Text(Need(road, "far", "[road]"), "far");
+    if (problem.Places[0] == problem.Places[1])
+      Fail(road.get("far")->source().begin, "道の両端が同じ名前です: " + Quoted(problem.Places[1]));
+    problem.Length = Positive(Need(road, "metres", "[road]"), "metres", "道のり");
+    if (const toml::node* step = road.get("step")) {
+      problem.DistanceStep = Positive(*step, "step", "距離の目盛り");
+      CheckNumbers(*step, problem.Length, problem.DistanceStep, "距離");
+    }
+  }
+
+  void ReadTime(const toml::table& time) {
+    OnlyKeys(time, {"minutes", "stop_every", "step"});
+    const toml::node& minutes = Need(time, "minutes", "[time]");
+    problem.AxisMinutes = Positive(minutes, "minutes", "時間の軸の長さ");
+    if (problem.AxisMinutes > MaxAxisMinutes)
+      Fail(minutes.source().begin, "時間の軸は" + Shown(MaxAxisMinutes) + "分までです（" +
+                                       Shown(problem.AxisMinutes) + "分では一度の授業に収まりません）");
+    if (std::abs(problem.AxisMinutes * 10 - std::round(problem.AxisMinutes * 10)) > 1e-9 ||
+        problem.AxisMinutes < 1)
+      Fail(minutes.source().begin, "時間の軸の長さは1分以上、0.1分きざみで書いてください（" +
+                                       Shown(problem.AxisMinutes) + "）");
+    problem.StopMinutes = 5;
+    if (const toml::node* every = time.get("stop_every")) {
+      problem.StopMinutes = Positive(*every, "stop_every", "手動で止まる間隔");
+      if (problem.StopMinutes < 0.1)
+        Fail(every->source().begin, "手動で止まる間隔は0.1分以上にしてください（" + Shown(problem.StopMinutes) + "）");
+    }
+    if (const toml::node* step = time.get("step")) {
+      problem.TimeStep = Positive(*step, "step", "時間の目盛り");
+      CheckNumbers(*step, problem.AxisMinutes, problem.TimeStep, "時間");
+    }
+  }
+
+  static void CheckNumbers(const toml::node& at, double length, double step, std::string_view axis) {
+    const double count = std::floor(length / step + 1e-9);
+    if (count < MinNumbers || count > MaxNumbers)
+      Fail(at.source().begin, std::string(axis) + "の目盛りの数字が" + Shown(count) + "個になります（" +
+                                  std::to_string(MinNumbers) + "個から" + std::to_string(MaxNumbers) + "個まで）");
+  }
+
+  End Place(const toml::node& node, std::string_view key) {
+    const std::string name = Text(node, key);
+    if (name == problem.Places[0]) return End::Near;
+    if (name == problem.Places[1]) return End::Far;
+    Fail(node.source().begin, Quoted(key) + "は道の端の名前です: " + Quoted(problem.Places[0]) + "か" +
+                                  Quoted(problem.Places[1]) + "（" + Quoted(name) + "ではありません）");
+  }
+
+  void ReadWalker(const toml::table& table) {
+    OnlyKeys(table, {"name", "from", "start", "legs"});
+    Walker walker;
+    walker.Name = Text(Need(table, "name", "[[walker]]"), "name");
+    if (const toml::node* from = table.get("from")) walker.From = Place(*from, "from");
+    if (const toml::node* start = table.get("start")) {
+      walker.Start = Number(*start, "start");
+      if (walker.Start < 0) Fail(start->source().begin, "出発の時刻は0分以降です（" + Shown(walker.Start) + "）");
+    }
+    const toml::node& legsNode = Need(table, "legs", "[[walker]]");
+    const toml::array* legs = legsNode.as_array();
+    if (legs == nullptr) Fail(legsNode.source().begin, Quoted("legs") + "は区間の配列（[ {...}, ... ]）で書いてください");
+    if (legs->empty()) Fail(legsNode.source().begin, Quoted("legs") + "に区間が一つもありません");
+    const double length = problem.Length;
+    double metres = walker.From == End::Near ? 0 : length;
+    double minutes = walker.Start;
+    End way = walker.From == End::Near ? End::Far : End::Near;
+    for (const toml::node& node : *legs) {
+      if (walker.Legs.size() == MaxLegs)
+        Fail(node.source().begin, "一人の区間は" + std::to_string(MaxLegs) + "つまでです");
+      const toml::table* leg = node.as_table();
+      if (leg == nullptr) Fail(node.source().begin, "区間は { walk = …, minutes = … } のような表で書いてください");
+      walker.Legs.push_back(ReadLeg(*leg, way));
+      const Leg& last = walker.Legs.back();
+      const double velocity = last.Rest ? 0 : last.Towards == End::Far ? last.Speed : -last.Speed;
+      metres += velocity * last.Minutes;
+      minutes += last.Minutes;
+      if (metres < -1e-6 * length || metres > length * (1 + 1e-6))
+        Fail(node.source().begin, "この区間で道の外に出てしまいます（" + Shown(std::round(metres * 1000) / 1000) +
+                                      " m、道は0 mから" + Shown(length) + " mまで）");
+    }
+    const bool atEnd = std::abs(metres) <= 1e-6 * length || std::abs(metres - length) <= 1e-6 * length;
+    if (!atEnd)
+      Fail(legs->back().source().begin, walker.Name + "は道の端に着きません（最後の区間は" +
+                                            Shown(std::round(metres * 1000) / 1000) + " mの地点で終わります）");
+    if (minutes > problem.AxisMinutes + 1e-9)
+      Fail(legsNode.source().begin, walker.Name + "の到着（" + Shown(std::round(minutes * 1000) / 1000) +
+                                        "分）が時間の軸（" + Shown(problem.AxisMinutes) + "分）を超えています");
+    problem.Walkers.push_back(std::move(walker));
+  }
+
+  // Without "to" a walker keeps the way he was going; his first walk goes
+  // away from the end he started at.
+  Leg ReadLeg(const toml::table& table, End& way) {
+    Leg leg;
+    if (const toml::node* rest = table.get("rest")) {
+      OnlyKeys(table, {"rest"});
+      leg.Rest = true;
+      leg.Minutes = Positive(*rest, "rest", "休む時間");
+      return leg;
+    }
+    OnlyKeys(table, {"walk", "minutes", "metres", "to"});
+    leg.Speed = Positive(Need(table, "walk", "区間"), "walk", "速さ");
+    leg.Towards = way;
+    if (const toml::node* to = table.get("to")) leg.Towards = Place(*to, "to");
+    way = leg.Towards;
+    const toml::node* minutes = table.get("minutes");
+    const toml::node* distance = table.get("metres");
+    if (minutes != nullptr && distance != nullptr)
+      Fail(distance->source().begin, Quoted("minutes") + "と" + Quoted("metres") + "はどちらか一つだけ書きます");
+    if (minutes == nullptr && distance == nullptr)
+      Fail(table.source().begin, "区間に" + Quoted("minutes") + "か" + Quoted("metres") + "がありません");
+    leg.Minutes = minutes != nullptr ? Positive(*minutes, "minutes", "歩く時間")
+                                     : Positive(*distance, "metres", "歩く道のり") / leg.Speed;
+    if (!std::isfinite(leg.Minutes) || leg.Minutes <= 0)
+      Fail(table.source().begin, "この区間の時間が正の有限の数になりません");
+    return leg;
+  }
+
+  Problem problem;
+};
+
+std::string Where(const std::string& name, const toml::source_position& at) {
+  std::string where = name;
+  if (at.line > 0) where += ":" + std::to_string(at.line);
+  if (at.column > 0) where += ":" + std::to_string(at.column);
+  return where;
+}
+
+}  // namespace
+
+ProblemRead ParseProblem(std::string_view text, const std::string& name) {
+  if (text.size() > MaxProblemBytes)
+    return {std::nullopt, name + ": ファイルが大きすぎます（" + std::to_string(text.size()) + "バイト、問題のファイルは" +
+                              std::to_string(MaxProblemBytes) + "バイトまで）"};
+  try {
+    const toml::table root = toml::parse(text, name);
+    return {Reader().Read(root), {}};
+  } catch (const toml::parse_error& error) {
+    return {std::nullopt, Where(name, error.source().begin) + ": TOMLとして読めません（" +
+                              std::string(error.description()) + "）"};
+  } catch (const Fault& fault) {
+    return {std::nullopt, Where(name, fault.At) + ": " + fault.Message};
+  }
+}
+
+ProblemRead ReadProblemFile(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
+    return {std::nullopt, path + ": ファイルではありません"};
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return {std::nullopt, path + ": ファイルを開けません"};
+  // Read one byte past the limit, so that a larger file is known without
+  // reading all of it.
+  std::string text(MaxProblemBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  if (file.bad()) return {std::nullopt, path + ": ファイルを読めません"};
+  if (text.size() > MaxProblemBytes)
+    return {std::nullopt, path + ": ファイルが大きすぎます（問題のファイルは" + std::to_string(MaxProblemBytes) +
+                              "バイトまで）"};
+  return ParseProblem(text, path);
+}
+
+}  // namespace wg::model

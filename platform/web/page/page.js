@@ -1,0 +1,628 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's half of the web backend: it paints what the program asks onto
+// one canvas, keeps the DOM controls in the layout's boxes and only queues
+// the input it is given; the program takes the queue from inside its wait.
+var WG = (function () {
+  "use strict";
+  const face = "WGMona";
+  const metrics = typeof WGFontMetrics !== "undefined" ? WGFontMetrics : null;
+
+  let layoutWidth = 1024;
+  let layoutHeight = 687;
+  let root = null;
+  let board = null;
+  let ctx = null;
+  let measurer = null;
+  let scale = 1;
+  let ratio = 1;
+  const controls = [];
+  const images = {};
+  const queue = [];
+  let wake = null;
+  let ended = false;
+  let errors = 0;
+
+  // Input for the program: [kind, element, a, b, c, d] and maybe a text.
+  const Input = { Click: 1, Text: 2, Down: 3, Move: 4, Up: 5, Resize: 6, Key: 7 };
+
+  function Post(item) {
+    if (ended) return;
+    queue.push(item);
+    if (wake !== null) {
+      const w = wake;
+      wake = null;
+      w();
+    }
+  }
+
+  function Css(rgb) {
+    return "#" + (rgb >>> 0).toString(16).padStart(6, "0");
+  }
+
+  // A caption's advances as the window's face gives them: each character's
+  // advance rounded to whole pixels, as a fully hinted face has them.
+  function PixelSize(px) {
+    return Math.floor(px + 0.5);
+  }
+  function Advance(cp, size) {
+    if (metrics !== null && metrics.advances[cp] !== undefined) {
+      return Math.round((metrics.advances[cp] * size) / metrics.units);
+    }
+    if (measurer === null) measurer = document.createElement("canvas").getContext("2d");
+    measurer.font = size + "px " + face + ", sans-serif";
+    return Math.round(measurer.measureText(String.fromCodePoint(cp)).width);
+  }
+  function Measure(text, px) {
+    const size = PixelSize(px);
+    let width = 0;
+    for (const ch of text) width += Advance(ch.codePointAt(0), size);
+    return width;
+  }
+  function Ascent(px) {
+    const size = PixelSize(px);
+    return metrics !== null ? Math.ceil((metrics.ascent * size) / metrics.units) : Math.ceil(size * 0.86);
+  }
+  function LineHeight(px) {
+    const size = PixelSize(px);
+    const descent = metrics !== null ? Math.ceil((metrics.descent * size) / metrics.units) : Math.ceil(size * 0.14);
+    return Ascent(px) + descent;
+  }
+  function FontOf(px, bold) {
+    return (bold ? "bold " : "") + PixelSize(px) + "px " + face + ", sans-serif";
+  }
+
+  function Transform() {
+    const k = scale * ratio;
+    ctx.setTransform(k, 0, 0, k, 0, 0);
+  }
+
+  // The layout scaled to fit the viewport whole, centred; at its own size
+  // it stands at the top left.
+  function Fit() {
+    const w = window.innerWidth;
+    const h = window.innerHeight;
+    scale = Math.min(w / layoutWidth, h / layoutHeight);
+    ratio = window.devicePixelRatio || 1;
+    const left = Math.floor((w - layoutWidth * scale) / 2);
+    const top = Math.floor((h - layoutHeight * scale) / 2);
+    root.style.transform = "translate(" + left + "px," + top + "px) scale(" + scale + ")";
+    board.width = Math.round(layoutWidth * scale * ratio);
+    board.height = Math.round(layoutHeight * scale * ratio);
+    Transform();
+  }
+  function LayoutPoint(event) {
+    const box = board.getBoundingClientRect();
+    return [((event.clientX - box.left) / box.width) * layoutWidth, ((event.clientY - box.top) / box.height) * layoutHeight];
+  }
+
+  // The canvas: its client box in layout pixels, its drawing layer and the
+  // pointer that draws on it.
+  const canvas = { id: -1, left: 0, top: 0, width: 0, height: 0, layer: null, layerRatio: 1, pointer: null, press: null };
+
+  function CanvasPoint(event) {
+    const [x, y] = LayoutPoint(event);
+    return [x - canvas.left, y - canvas.top];
+  }
+  function Inside(x, y) {
+    return x >= 0 && y >= 0 && x < canvas.width && y < canvas.height;
+  }
+  function ButtonOf(event) {
+    return event.button === 2 ? 1 : event.button === 1 ? 2 : 0;
+  }
+  // A long press of a finger or a stylus does what the right button does.
+  const LongPressMs = 600;
+  const LongPressSlop = 8;
+
+  function WirePointer() {
+    board.addEventListener("contextmenu", (e) => e.preventDefault());
+    board.addEventListener("pointerdown", (e) => {
+      const [x, y] = CanvasPoint(e);
+      if (!Inside(x, y) || canvas.pointer !== null) return;
+      e.preventDefault();
+      board.setPointerCapture(e.pointerId);
+      const button = ButtonOf(e);
+      canvas.pointer = { id: e.pointerId, button: button, x: e.clientX, y: e.clientY };
+      Post([Input.Down, canvas.id, button, e.shiftKey ? 1 : 0, x, y]);
+      if (e.pointerType !== "mouse" && button === 0) {
+        canvas.press = setTimeout(() => {
+          canvas.press = null;
+          if (canvas.pointer === null) return;
+          const [px, py] = [canvas.pointer.lx, canvas.pointer.ly];
+          Post([Input.Up, canvas.id, 0, 0, px, py]);
+          Post([Input.Down, canvas.id, 1, 0, px, py]);
+          Post([Input.Up, canvas.id, 1, 0, px, py]);
+          canvas.pointer.button = -1;
+        }, LongPressMs);
+        canvas.pointer.lx = x;
+        canvas.pointer.ly = y;
+      }
+    });
+    board.addEventListener("pointermove", (e) => {
+      const [x, y] = CanvasPoint(e);
+      const p = canvas.pointer;
+      if (p !== null && p.id !== e.pointerId) return;
+      if (p === null && !Inside(x, y)) return;
+      if (p !== null) {
+        p.lx = x;
+        p.ly = y;
+        if (canvas.press !== null && Math.hypot(e.clientX - p.x, e.clientY - p.y) > LongPressSlop) {
+          clearTimeout(canvas.press);
+          canvas.press = null;
+        }
+        if (p.button === -1) return;
+      }
+      const events = typeof e.getCoalescedEvents === "function" && p !== null ? e.getCoalescedEvents() : [];
+      if (events.length > 1) {
+        for (const c of events) {
+          const [cx, cy] = CanvasPoint(c);
+          Post([Input.Move, canvas.id, p.button, c.shiftKey ? 1 : 0, cx, cy]);
+        }
+      } else {
+        Post([Input.Move, canvas.id, p !== null ? p.button : 0, e.shiftKey ? 1 : 0, x, y]);
+      }
+    });
+    const up = (e) => {
+      const p = canvas.pointer;
+      if (p === null || p.id !== e.pointerId) return;
+      if (canvas.press !== null) {
+        clearTimeout(canvas.press);
+        canvas.press = null;
+      }
+      canvas.pointer = null;
+      if (p.button === -1) return;
+      const [x, y] = CanvasPoint(e);
+      Post([Input.Up, canvas.id, p.button, e.shiftKey ? 1 : 0, x, y]);
+    };
+    board.addEventListener("pointerup", up);
+    board.addEventListener("pointercancel", up);
+  }
+
+  function Place(el, x, y, w, h) {
+    el.style.left = x + "px";
+    el.style.top = y + "px";
+    el.style.width = w + "px";
+    el.style.height = h + "px";
+  }
+
+  // DOM controls for the elements with windows of their own.
+  const Kind = { Button: 3, CheckBox: 4, Option: 5, Combo: 6, Frame: 7, TextBox: 2, Canvas: 11 };
+
+  function MakeControl(id, kind, parent, name) {
+    let el;
+    let host;
+    const holder = parent >= 0 ? controls[parent].inner : root;
+    switch (kind) {
+      case Kind.Button:
+        el = document.createElement("button");
+        el.type = "button";
+        el.className = "wg-button";
+        el.addEventListener("click", () => Post([Input.Click, id, 0, 0, 0, 0]));
+        break;
+      case Kind.CheckBox:
+        el = document.createElement("input");
+        el.type = "checkbox";
+        el.className = "wg-check";
+        el.addEventListener("click", () => Post([Input.Click, id, 0, 0, 0, 0]));
+        break;
+      case Kind.Option: {
+        el = document.createElement("label");
+        el.className = "wg-option";
+        const mark = document.createElement("input");
+        mark.type = "radio";
+        mark.name = "wg-option-" + parent;
+        mark.addEventListener("click", () => Post([Input.Click, id, 0, 0, 0, 0]));
+        const caption = document.createElement("span");
+        el.append(mark, caption);
+        host = { mark: mark, caption: caption };
+        break;
+      }
+      case Kind.TextBox:
+        el = document.createElement("input");
+        el.type = "text";
+        el.className = "wg-text";
+        el.spellcheck = false;
+        el.addEventListener("input", () => Post([Input.Text, id, 0, 0, 0, 0, el.value]));
+        break;
+      case Kind.Combo: {
+        el = document.createElement("div");
+        el.className = "wg-combo";
+        const edit = document.createElement("input");
+        edit.type = "text";
+        edit.spellcheck = false;
+        edit.setAttribute("role", "combobox");
+        edit.setAttribute("aria-expanded", "false");
+        const open = document.createElement("button");
+        open.type = "button";
+        open.tabIndex = -1;
+        open.setAttribute("aria-hidden", "true");
+        const list = document.createElement("div");
+        list.className = "wg-list";
+        list.setAttribute("role", "listbox");
+        list.hidden = true;
+        const show = (shown) => {
+          list.hidden = !shown;
+          edit.setAttribute("aria-expanded", shown ? "true" : "false");
+        };
+        edit.addEventListener("input", () => Post([Input.Text, id, 0, 0, 0, 0, edit.value]));
+        edit.addEventListener("keydown", (e) => {
+          if (e.key === "ArrowDown" && e.altKey) show(list.hidden);
+          if (e.key === "Escape") show(false);
+        });
+        open.addEventListener("mousedown", (e) => e.preventDefault());
+        open.addEventListener("click", () => show(list.hidden));
+        el.append(edit, open, list);
+        host = { edit: edit, list: list, show: show, items: null };
+        break;
+      }
+      case Kind.Frame: {
+        el = document.createElement("div");
+        el.className = "wg-frame";
+        el.setAttribute("role", "group");
+        const etch = document.createElement("div");
+        etch.className = "wg-etch";
+        const legend = document.createElement("span");
+        legend.className = "wg-legend";
+        legend.id = "wg-legend-" + id;
+        el.setAttribute("aria-labelledby", legend.id);
+        const inner = document.createElement("div");
+        inner.className = "wg-inner";
+        el.append(etch, legend, inner);
+        host = { legend: legend, etch: etch, inner: inner };
+        break;
+      }
+      case Kind.Canvas: {
+        // The canvas is painted onto the board; its windowed elements lie
+        // in a layer above it that lets the pointer through.
+        el = document.createElement("div");
+        el.className = "wg-canvas";
+        host = { inner: el };
+        canvas.id = id;
+        break;
+      }
+      default:
+        return;
+    }
+    el.dataset.name = name;
+    holder.appendChild(el);
+    controls[id] = Object.assign({ el: el, kind: kind, inner: el }, host || {});
+  }
+
+  function FontCss(el, px, bold) {
+    el.style.font = FontOf(px, bold);
+  }
+
+  return {
+    Input: Input,
+    // Set up once, before the program makes its controls.
+    Begin(width, height, back) {
+      layoutWidth = width;
+      layoutHeight = height;
+      document.body.style.background = Css(back);
+      root = document.getElementById("wg-root");
+      root.style.width = width + "px";
+      root.style.height = height + "px";
+      board = document.getElementById("wg-board");
+      board.style.width = width + "px";
+      board.style.height = height + "px";
+      ctx = board.getContext("2d", { alpha: false });
+      for (const img of document.querySelectorAll("img[data-resource]")) images[img.dataset.resource] = img;
+      Fit();
+      WirePointer();
+      window.addEventListener("resize", () => {
+        Fit();
+        Post([Input.Resize, -1, 0, 0, 0, 0]);
+      });
+      window.addEventListener("keydown", (e) => {
+        if (e.key === "PageDown") {
+          e.preventDefault();
+          Post([Input.Key, -1, 34, 0, 0, 0]);
+        }
+      });
+      window.addEventListener("error", () => ++errors);
+      const again = document.getElementById("wg-again");
+      if (again !== null) again.addEventListener("click", () => location.reload());
+      window.addEventListener("keydown", (e) => {
+        if (e.key === "F1") {
+          e.preventDefault();
+          const about = document.getElementById("wg-about-dialog");
+          if (about !== null && typeof about.showModal === "function" && !about.open) about.showModal();
+        }
+      });
+    },
+    Measure: Measure,
+    LineHeight: LineHeight,
+    // The queue, taken by the program from inside its wait.
+    Take() {
+      return queue.length > 0 ? queue.shift() : null;
+    },
+    // Resolves when input arrives or after `ms` (never when `ms` < 0).
+    Wait(ms) {
+      return new Promise((resolve) => {
+        if (queue.length > 0 || ended) {
+          resolve();
+          return;
+        }
+        let timer = null;
+        wake = () => {
+          if (timer !== null) clearTimeout(timer);
+          resolve();
+        };
+        if (ms >= 0) {
+          timer = setTimeout(() => {
+            wake = null;
+            resolve();
+          }, ms);
+        }
+      });
+    },
+    Scale() {
+      return scale * ratio;
+    },
+
+    // Painting, in layout pixels.
+    Clip(x, y, w, h) {
+      ctx.save();
+      ctx.beginPath();
+      ctx.rect(x, y, w, h);
+      ctx.clip();
+    },
+    Unclip() {
+      ctx.restore();
+    },
+    Fill(x, y, w, h, rgb) {
+      ctx.fillStyle = Css(rgb);
+      ctx.fillRect(x, y, w, h);
+    },
+    // Straight lines along an axis cover the pixels an unsmoothed line
+    // would; slanting ones are stroked.
+    Line(x1, y1, x2, y2, rgb, width, dashed) {
+      ctx.strokeStyle = Css(rgb);
+      ctx.fillStyle = Css(rgb);
+      const half = width / 2;
+      const round = width > 1;
+      if (!dashed && (x1 === x2 || y1 === y2)) {
+        if (y1 === y2) {
+          const top = Math.ceil(y1 - half);
+          const h = Math.max(1, Math.ceil(y1 + half) - top);
+          const a = Math.min(x1, x2) - (round ? half : 0);
+          const b = Math.max(x1, x2) + (round ? half : 0);
+          ctx.fillRect(Math.ceil(a), top, Math.max(1, Math.ceil(b) - Math.ceil(a) + (round ? 0 : 1)), h);
+        } else {
+          const left = Math.ceil(x1 - half);
+          const w = Math.max(1, Math.ceil(x1 + half) - left);
+          const a = Math.min(y1, y2) - (round ? half : 0);
+          const b = Math.max(y1, y2) + (round ? half : 0);
+          ctx.fillRect(left, Math.ceil(a), w, Math.max(1, Math.ceil(b) - Math.ceil(a) + (round ? 0 : 1)));
+        }
+        return;
+      }
+      ctx.lineWidth = width;
+      ctx.lineCap = round ? "round" : "butt";
+      ctx.setLineDash(dashed ? [4 * width, 2 * width] : []);
+      ctx.beginPath();
+      const shift = width % 2 === 1 ? 0.5 : 0;
+      ctx.moveTo(x1 + shift, y1 + shift);
+      ctx.lineTo(x2 + shift, y2 + shift);
+      ctx.stroke();
+      ctx.setLineDash([]);
+    },
+    Ellipse(x, y, d, border, fill) {
+      ctx.beginPath();
+      ctx.arc(x + d / 2, y + d / 2, Math.max(0, d / 2 - 0.5), 0, 2 * Math.PI);
+      if (fill >= 0) {
+        ctx.fillStyle = Css(fill);
+        ctx.fill();
+      }
+      if (border >= 0) {
+        ctx.lineWidth = 1;
+        ctx.strokeStyle = Css(border);
+        ctx.stroke();
+      }
+    },
+    Rect(x, y, w, h, border) {
+      ctx.strokeStyle = Css(border);
+      ctx.lineWidth = 1;
+      ctx.strokeRect(x + 0.5, y + 0.5, w - 1, h - 1);
+    },
+    // Each character at its whole-pixel place, as the window lays it out.
+    Text(x, top, text, px, bold, rgb) {
+      const size = PixelSize(px);
+      ctx.font = FontOf(px, bold);
+      ctx.fillStyle = Css(rgb);
+      ctx.textBaseline = "alphabetic";
+      const baseline = top + Ascent(px);
+      let at = x;
+      for (const ch of text) {
+        ctx.fillText(ch, at, baseline);
+        at += Advance(ch.codePointAt(0), size);
+      }
+    },
+    Image(resource, x, y, w, h) {
+      const img = images[resource];
+      if (img === undefined || !img.complete) return;
+      ctx.imageSmoothingEnabled = true;
+      ctx.imageSmoothingQuality = "high";
+      ctx.drawImage(img, x, y, w, h);
+    },
+    // The canvas's sunken border: dark and shadow above and left, light and
+    // midlight below and right.
+    Sunken(x, y, w, h) {
+      ctx.fillStyle = "#ffffff";
+      ctx.fillRect(x, y, w, h);
+      ctx.fillStyle = "#9f9f9f";
+      ctx.fillRect(x, y, w - 1, h - 1);
+      ctx.fillStyle = "#cacaca";
+      ctx.fillRect(x + 1, y + 1, w - 2, h - 2);
+      ctx.fillStyle = "#767676";
+      ctx.fillRect(x + 1, y + 1, w - 3, h - 3);
+    },
+
+    // The canvas's drawing layer, kept at the board's resolution.
+    CanvasBox(x, y, w, h) {
+      canvas.left = x;
+      canvas.top = y;
+      canvas.width = w;
+      canvas.height = h;
+    },
+    LayerFit() {
+      const k = scale * ratio;
+      if (canvas.layer === null || canvas.layerRatio === k) return;
+      const old = canvas.layer;
+      const layer = document.createElement("canvas");
+      layer.width = Math.round(canvas.width * k);
+      layer.height = Math.round(canvas.height * k);
+      const c = layer.getContext("2d");
+      c.imageSmoothingQuality = "high";
+      c.drawImage(old, 0, 0, layer.width, layer.height);
+      canvas.layer = layer;
+      canvas.layerRatio = k;
+    },
+    LayerWipe() {
+      canvas.layer = null;
+    },
+    LayerLine(x1, y1, x2, y2, rgb, width) {
+      const k = scale * ratio;
+      if (canvas.layer === null) {
+        canvas.layer = document.createElement("canvas");
+        canvas.layer.width = Math.round(canvas.width * k);
+        canvas.layer.height = Math.round(canvas.height * k);
+        canvas.layerRatio = k;
+      }
+      const c = canvas.layer.getContext("2d");
+      const r = canvas.layerRatio;
+      c.setTransform(r, 0, 0, r, 0, 0);
+      c.strokeStyle = Css(rgb);
+      c.lineWidth = width;
+      c.lineCap = "round";
+      c.lineJoin = "round";
+      c.beginPath();
+      c.moveTo(x1, y1);
+      c.lineTo(x2, y2);
+      c.stroke();
+    },
+    // The layer lies transparent where nothing is drawn, above the canvas's
+    // white and beneath its elements.
+    Layer(x, y, w, h) {
+      if (canvas.layer === null) return;
+      ctx.imageSmoothingEnabled = canvas.layerRatio !== scale * ratio;
+      ctx.drawImage(canvas.layer, x, y, w, h);
+    },
+
+    // Controls.
+    Make(id, kind, parent, name) {
+      MakeControl(id, kind, parent, name);
+    },
+    Place(id, x, y, w, h, visible) {
+      const c = controls[id];
+      if (c === undefined) return;
+      Place(c.el, x, y, w, h);
+      c.el.hidden = !visible;
+    },
+    Sync(id, text, back, px, bold, flag, align) {
+      const c = controls[id];
+      if (c === undefined) return;
+      const el = c.el;
+      switch (c.kind) {
+        case Kind.Button:
+          el.textContent = text;
+          el.style.background = Css(back);
+          FontCss(el, px, bold);
+          el.disabled = !flag;
+          break;
+        case Kind.CheckBox:
+          el.checked = flag !== 0;
+          el.style.background = Css(back);
+          break;
+        case Kind.Option:
+          c.caption.textContent = text;
+          c.mark.checked = flag !== 0;
+          el.style.background = Css(back);
+          FontCss(el, px, bold);
+          break;
+        case Kind.TextBox:
+          if (el.value !== text) el.value = text;
+          if (c.live !== undefined && c.live.textContent !== text) c.live.textContent = text;
+          el.style.textAlign = ["left", "right", "center"][align] || "left";
+          FontCss(el, px, bold);
+          break;
+        case Kind.Combo:
+          if (c.edit.value !== text) c.edit.value = text;
+          FontCss(c.edit, px, bold);
+          FontCss(c.list, px, bold);
+          break;
+        case Kind.Frame:
+          c.legend.textContent = text;
+          c.legend.style.background = Css(back);
+          el.style.background = Css(back);
+          FontCss(c.legend, px, bold);
+          c.legend.style.height = LineHeight(px) + "px";
+          c.etch.style.top = Math.floor(LineHeight(px) / 2) + "px";
+          break;
+      }
+    },
+    Items(id, items) {
+      const c = controls[id];
+      if (c === undefined || c.kind !== Kind.Combo) return;
+      c.list.replaceChildren();
+      for (const item of items.split("\n")) {
+        const row = document.createElement("div");
+        row.setAttribute("role", "option");
+        row.textContent = item;
+        row.addEventListener("mousedown", (e) => e.preventDefault());
+        row.addEventListener("click", () => {
+          c.edit.value = item;
+          c.show(false);
+          Post([Input.Text, id, 0, 0, 0, 0, item]);
+        });
+        c.list.appendChild(row);
+      }
+    },
+    Name(id, name, description) {
+      const c = controls[id];
+      if (c === undefined) return;
+      const target = c.kind === Kind.Combo ? c.edit : c.kind === Kind.Option ? c.mark : c.el;
+      target.setAttribute("aria-label", name);
+      if (description) target.setAttribute("aria-description", description);
+    },
+    Live(id) {
+      const c = controls[id];
+      if (c === undefined) return;
+      // A field's changing value is not announced: a status beside it says
+      // the same text, politely.
+      const live = document.createElement("div");
+      live.className = "wg-live";
+      live.setAttribute("role", "status");
+      live.setAttribute("aria-live", "polite");
+      live.setAttribute("aria-label", c.el.getAttribute("aria-label") || "");
+      live.textContent = c.el.value;
+      root.appendChild(live);
+      c.live = live;
+    },
+
+    // "終了": the lesson ends, the page says so and offers to start again.
+    End() {
+      ended = true;
+      queue.length = 0;
+      document.getElementById("wg-root").hidden = true;
+      document.getElementById("wg-ended").hidden = false;
+      document.getElementById("wg-again").focus();
+    },
+    Errors() {
+      return errors;
+    },
+    // The program starts once the face and the pictures are ready.
+    Ready() {
+      const waits = [document.fonts.load("16px " + face)];
+      for (const img of document.querySelectorAll("img[data-resource]")) waits.push(img.decode().catch(() => {}));
+      return Promise.all(waits);
+    },
+  };
+})();
+
+var Module = typeof Module !== "undefined" ? Module : {};
+Module.preRun = (Module.preRun || []).concat([
+  function () {
+    addRunDependency("wg-ready");
+    WG.Ready().then(() => removeRunDependency("wg-ready"));
+  },
+]);

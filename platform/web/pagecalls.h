@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "platform/element.h"
+
+// The page's functions (page/page.js) as the backend calls them. All boxes
+// and points are in layout pixels; the page scales them to the viewport.
+namespace wg::web::page {
+
+void Begin(float width, float height, Rgb back);
+float Measure(const std::string& text, float px);
+float LineHeight(float px);
+// Device pixels per layout pixel.
+float Scale();
+
+void Clip(float x, float y, float w, float h);
+void Unclip();
+void Fill(float x, float y, float w, float h, Rgb color);
+void Line(float x1, float y1, float x2, float y2, Rgb color, float width, bool dashed);
+// `border` and `fill` are -1 where there is none.
+void Ellipse(float x, float y, float diameter, int border, int fill);
+void Rect(float x, float y, float w, float h, Rgb border);
+void Text(float x, float top, const std::string& text, FontSpec font, Rgb color);
+void Image(const std::string& resource, float x, float y, float w, float h);
+void Sunken(float x, float y, float w, float h);
+
+void CanvasBox(float x, float y, float w, float h);
+void LayerFit();
+void LayerWipe();
+void LayerLine(float x1, float y1, float x2, float y2, Rgb color, float width);
+void Layer(float x, float y, float w, float h);
+
+void Make(int id, ElementKind kind, int parent, const std::string& name);
+void Place(int id, float x, float y, float w, float h, bool visible);
+void Sync(int id, const std::string& text, Rgb back, FontSpec font, int flag, int align);
+// The items one per line.
+void Items(int id, const std::string& items);
+void Name(int id, const std::string& name, const std::string& description);
+void Live(int id);
+void End();
+
+// One queued input: its kind and element, four numbers and maybe a text.
+struct Input {
+  int Kind = 0;
+  int Element = -1;
+  float A = 0, B = 0, C = 0, D = 0;
+  std::string Text;
+};
+enum InputKind { None = 0, Click = 1, TextChange = 2, Down = 3, Move = 4, Up = 5, Resize = 6, Key = 7 };
+// The oldest queued input, or one of kind None.
+Input Take();
+// Suspends the whole program until input is queued or `ms` have passed
+// (never, when `ms` is below 0).
+void Wait(double ms);
+
+}  // namespace wg::web::page
