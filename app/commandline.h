@@ -24,6 +24,8 @@ class CommandLine {
   void Show(QWidget& window) const;
 
   bool FullScreen() const { return fullScreen; }
+  // The problem file to start with; empty for the lesson's own problem.
+  const QString& ProblemFile() const { return problemFile; }
   int Status() const { return status; }
   const QString& Output() const { return output; }
   const QString& Errors() const { return errors; }
@@ -34,6 +36,7 @@ class CommandLine {
  private:
   bool starts = true;
   bool fullScreen = false;
+  QString problemFile;
   int status = 0;
   QString output;
   QString errors;

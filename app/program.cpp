@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
+#include <utility>
+
 #include "app/accessiblenames.h"
 #include "app/behaviour.h"
 #include "platform/qt/canvasview.h"
@@ -23,12 +25,13 @@ qt::CanvasClient& CanvasOf(const qt::FormView& view, const Canvas& canvas) {
 
 }  // namespace
 
-Program::Program()
+Program::Program(model::Problem problem)
     : events(ticks),
-      form(events, ticks),
+      form(events, ticks, std::move(problem)),
       view(StartedUp(form), events, form.FocusOrder()),
       window(view, events, qt::ToQColor(form.BackColor())),
-      keys(window, view, CanvasOf(view, form.gamen), events) {
+      keys(window, view, CanvasOf(view, form.gamen), events),
+      opener(form, window) {
   NameForScreenReaders(form, view, window);
   // Presentation clickers send PageDown: it goes on from a manual stop.
   qt::BindKey(window, QKeySequence(Qt::Key_PageDown), form.Command6);

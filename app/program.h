@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/problemopener.h"
+#include "model/problem.h"
 #include "platform/qt/boardkeys.h"
 #include "platform/qt/formview.h"
 #include "platform/qt/qteventpass.h"
@@ -10,13 +12,14 @@
 
 namespace wg {
 
-// The program as it starts: the window with its behaviour, started up; its
-// view inside the top-level window that scales it; the presenter key, the
-// keys that keep the board and take back the pen, and the names a screen
-// reader gives the controls. Needs the application object and
+// The program as it starts: the window with its behaviour, started up with
+// a problem (the lake problem unless another is given); its view inside the
+// top-level window that scales it; the presenter key, the keys that keep the
+// board and take back the pen, the opening of problem files, and the names a
+// screen reader gives the controls. Needs the application object and
 // the fonts installed; shows nothing until `window` is shown.
 struct Program {
-  Program();
+  explicit Program(model::Problem problem = model::LakeProblem());
 
   SteadyTicks ticks;
   qt::QtEventPass events;
@@ -24,6 +27,7 @@ struct Program {
   qt::FormView view;
   qt::ScaledWindow window;
   qt::BoardKeys keys;
+  ProblemOpener opener;
 };
 
 }  // namespace wg

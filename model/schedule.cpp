@@ -133,7 +133,7 @@ double RoundStep(double length) {
   bool bestEven = false;
   int bestCount = 0;
   for (double power = 0.01; power <= 1e6; power *= 10) {
-    for (double mantissa : {1.0, 2.0, 2.5, 4.0, 5.0}) {
+    for (double mantissa : {1.0, 2.0, 2.5, 3.0, 4.0, 5.0}) {
       const double step = mantissa * power;
       const double parts = length / step;
       const int count = static_cast<int>(std::floor(parts + Slack));

@@ -107,7 +107,7 @@ class Schedule {
   double distanceStep = 0;
 };
 
-// A round step (1, 2, 2.5, 4 or 5 times a power of ten) that numbers an axis
+// A round step (1, 2, 2.5, 3, 4 or 5 times a power of ten) that numbers an axis
 // of this length 4 to 8 times, dividing it evenly where one does.
 double RoundStep(double length);
 

@@ -16,6 +16,8 @@ void InstantGraph(Form1& form) {
   const model::Schedule& s = *schedule;
   const int walkers = s.Walkers();
   int& i = form.StepCounter;
+  // P's third line is thinner only where it may run along Q's.
+  if (walkers == 1 && s.Of().Walkers[0].Legs.size() >= 3) form.Line12.SetBorderWidth(5);
   for (const model::RunPhase& phase : s.Phases(walkers)) {
     for (i = phase.First; i >= phase.Last; --i) {
       for (int w = 0; w < walkers; ++w) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stage/form1.h"
 
+#include <cmath>
 #include <utility>
 
 namespace wg {
@@ -100,18 +101,22 @@ Line& Form1::GraphLine(int walker, int leg) {
 void Form1::ShowProblem() {
   const model::Problem& problem = schedule->Of();
   SetCaption(problem.Title);
+  // The heading's box is the lake title's at 35 pixels; a longer title is
+  // set smaller to stay in it, clear of the clock.
+  const float box = MeasureText(model::LakeProblem().Title, {35, false}).Width;
+  const float wide = MeasureText(problem.Title, {35, false}).Width;
+  Label6.SetFont({wide > box ? std::floor(35 * box / wide) : 35, false});
   Label6.SetCaption(problem.Title);
   const std::string& p = problem.Walkers[0].Name;
   Label4[0].SetCaption(p);
   Command1.SetCaption(p);
   Command4.SetCaption(p);
   const bool two = problem.Walkers.size() > 1;
-  if (two) {
-    const std::string& q = problem.Walkers[1].Name;
-    Label5.SetCaption(q);
-    Command2.SetCaption(p + "・" + q);
-    Command5.SetCaption(p + "・" + q);
-  }
+  // With one walker the buttons of two say what they are for.
+  const std::string both = two ? p + "・" + problem.Walkers[1].Name : "（２人用）";
+  if (two) Label5.SetCaption(problem.Walkers[1].Name);
+  Command2.SetCaption(both);
+  Command5.SetCaption(both);
   Label5.SetVisible(two);
   Shape1[1].SetVisible(two);
   Command2.SetEnabled(two);
