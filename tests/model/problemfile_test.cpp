@@ -114,6 +114,12 @@ TEST(ProblemFile, EachFaultIsOneLineNamingFileLineAndColumn) {
   const std::string walker = "[[walker]]\nname = \"P\"\n";
   const BadRow rows[] = {
       {"syntax", With(&Parts::head, "title = \"t\n"), "t.toml:1:11: TOMLとして読めません（Error while parsing string"},
+      // toml++ asserts that a table's name follows its bracket; the reading
+      // turns that into a fault of its own, never an abort or worse.
+      {"table without a name", With(&Parts::walkers, "[[ = 1\n"), "t.toml: TOMLとして読めません（"},
+      // Kana outside a string once reached a point toml++ 3.3 takes for
+      // unreachable.
+      {"name without quotes", With(&Parts::walkers, "[[walker]]\nname = はなこ\n"), "t.toml:9:8: TOMLとして読めません（"},
       {"unknown key", With(&Parts::head, "title = \"t\"\ncolour = 1\n"), "t.toml:2:1: 知らないキーです: 「colour」"},
       {"missing key", With(&Parts::head, ""), "t.toml:1:1: ファイルに「title」がありません"},
       {"missing in a table", With(&Parts::time, "[time]\nstep = 5\n"), "t.toml:6:1: [time]に「minutes」がありません"},
@@ -147,6 +153,8 @@ TEST(ProblemFile, EachFaultIsOneLineNamingFileLineAndColumn) {
        "t.toml:8:8: 時間の目盛りの数字が30個になります（2個から8個まで）"},
       {"unknown place", With(&Parts::walkers, walker + "from = \"Ｃ\"\nlegs = [{ rest = 1 }]\n"),
        "t.toml:10:8: 「from」は道の端の名前です: 「Ａ」か「Ｂ」（「Ｃ」ではありません）"},
+      {"a place with a line break", With(&Parts::walkers, walker + "from = \"Ｃ\\nＤ\"\nlegs = [{ rest = 1 }]\n"),
+       "t.toml:10:8: 「from」は道の端の名前です: 「Ａ」か「Ｂ」（「Ｃ\\nＤ」ではありません）"},
       {"minutes and metres", With(&Parts::walkers, walker + "legs = [{ walk = 50, minutes = 20, metres = 1000 }]\n"),
        "t.toml:10:45: 「minutes」と「metres」はどちらか一つだけ書きます"},
       {"too many legs", With(&Parts::walkers, walker + "legs = [" + [] {
