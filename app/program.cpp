@@ -31,7 +31,9 @@ Program::Program(model::Problem problem)
       view(StartedUp(form), events, form.FocusOrder()),
       window(view, events, qt::ToQColor(form.BackColor())),
       keys(window, view, CanvasOf(view, form.gamen), events),
+      notice(&view, ticks),
       opener(form, window) {
+  form.SetNews(&notice);
   NameForScreenReaders(form, view, window);
   // Presentation clickers send PageDown: it goes on from a manual stop.
   qt::BindKey(window, QKeySequence(Qt::Key_PageDown), form.Command6);

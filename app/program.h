@@ -6,6 +6,7 @@
 #include "platform/qt/boardkeys.h"
 #include "platform/qt/formview.h"
 #include "platform/qt/qteventpass.h"
+#include "platform/qt/readernotice.h"
 #include "platform/qt/scaledwindow.h"
 #include "platform/steadyticks.h"
 #include "stage/form1.h"
@@ -20,6 +21,9 @@ namespace wg {
 // the fonts installed; shows nothing until `window` is shown.
 struct Program {
   explicit Program(model::Problem problem = model::LakeProblem());
+  ~Program() { form.SetNews(nullptr); }
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
 
   SteadyTicks ticks;
   qt::QtEventPass events;
@@ -27,6 +31,8 @@ struct Program {
   qt::FormView view;
   qt::ScaledWindow window;
   qt::BoardKeys keys;
+  // Tells a screen reader how a run goes on.
+  qt::ReaderNotice notice;
   ProblemOpener opener;
 };
 

@@ -8,6 +8,7 @@
 #include "model/timeline.h"
 #include "playback/delay.h"
 #include "playback/overlays.h"
+#include "playback/runnews.h"
 #include "playback/speedtext.h"
 #include "playback/stoprule.h"
 
@@ -61,6 +62,7 @@ void RunDriver::Run(RunKind kind, bool manual) {
     if (!Loop(run, phases[k])) return;
   }
   if (manual) form.Command6.SetEnabled(false);
+  form.Tell(EndNews(form.Text1.Text()), true);
 }
 
 // The loop reads the shared counter when it decreases it, so a run nested in
@@ -86,9 +88,14 @@ bool RunDriver::Step(const Course& run, const model::RunPhase& phase) {
   const std::string clock = model::FormatMinutes(s.ClockMinutes(i));
   form.Text1.SetText(clock);
   UpdateOverlays(form, s, i, phase, run.Walkers, clock);
+  // An automatic run is told at every stop a manual one would make (every
+  // five minutes in the lake problem), as often as a listener can follow;
+  // its start is the reset's and its end is told on its own.
+  const bool mark = IsStop(clock, s.Of().StopMinutes, run.LastMinutes);
+  if (!run.Manual && mark && s.ClockMinutes(i) > 0) form.Tell(ClockNews(clock), false);
   Delay(form, SpeedTextToMs(form.Combo1.Text()));
   if (!GoesOn(run)) return false;
-  if (run.Manual && IsStop(clock, s.Of().StopMinutes, run.LastMinutes)) return Stop(run);
+  if (run.Manual && mark) return Stop(run, clock);
   return true;
 }
 
@@ -99,9 +106,10 @@ bool RunDriver::GoesOn(const Course& run) const {
 // Pending input is handled at least once, even when "次" was pressed before
 // the stop; then the stop sleeps until input for as long as nothing has set
 // NextPressed.
-bool RunDriver::Stop(const Course& run) {
+bool RunDriver::Stop(const Course& run, const std::string& clock) {
   EventPass& events = form.Events();
   form.Command6.SetEnabled(true);
+  form.Tell(ClockNews(clock), true);
   events.Pass(form.Ticks().Now());
   while (form.NextPressed == 0 && GoesOn(run)) events.PassUntilInput();
   if (!GoesOn(run)) return false;

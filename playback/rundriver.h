@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+
 #include "model/schedule.h"
 #include "playback/runkind.h"
 #include "stage/form1.h"
@@ -46,7 +48,7 @@ class RunDriver {
   // Each returns false once the program is ending or the problem changed.
   bool Loop(const Course& run, const model::RunPhase& phase);
   bool Step(const Course& run, const model::RunPhase& phase);
-  bool Stop(const Course& run);
+  bool Stop(const Course& run, const std::string& clock);
   bool GoesOn(const Course& run) const;
 
   Form1& form;

@@ -3,8 +3,9 @@
 # Installs what is missing, builds walkgraph and runs every test headless:
 # the suite in a normal build, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, bounded fuzz runs of the speed box reader and of
-# the problem file reader, and
-# the core's suite built with emscripten and run under Node.
+# the problem file reader, the core's suite built with emscripten and run
+# under Node, and the page driven in headless Chromium beside the window's
+# offscreen grab.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -42,3 +43,10 @@ bash fuzz/run.sh "${WALKGRAPH_FUZZ_SECONDS:-20}"
 # locale leaves the texts alone have nothing to switch to there.
 WALKGRAPH_JOBS="$jobs" bash scripts/web.sh build-web
 suite build-web -E CommaLocale
+
+shot="$(mktemp --suffix=.png)"
+build/app/walkgraph-shot "$shot" initial
+rc=0
+/usr/bin/python3 tests/web/page_test.py build-web/walkgraph.html "$shot" || rc=$?
+rm -f "$shot"
+exit "$rc"

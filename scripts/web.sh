@@ -15,7 +15,16 @@ command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 if [ ! -f "$dir/CMakeCache.txt" ]; then
   # Node's own fetch would make the emscripten runtime of these tests fetch
   # the wasm file instead of reading it.
-  emcmake cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+  emcmake cmake -S . -B "$dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=MinSizeRel \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$node;--no-experimental-fetch" >/dev/null
 fi
 cmake --build "$dir" -j "${WALKGRAPH_JOBS:-$(nproc)}"
+
+# One file that a USB stick carries: at most 600 KiB.
+page="$dir/walkgraph.html"
+size=$(stat -c %s "$page")
+echo "web: $page, $((size / 1024)) KiB"
+if [ "$size" -gt $((600 * 1024)) ]; then
+  echo "web: the page is larger than 600 KiB" >&2
+  exit 1
+fi

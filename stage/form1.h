@@ -19,6 +19,7 @@
 #include "platform/line.h"
 #include "platform/optionbutton.h"
 #include "platform/picture.h"
+#include "platform/readernews.h"
 #include "platform/shape.h"
 #include "platform/textbox.h"
 #include "platform/window.h"
@@ -44,6 +45,8 @@ class Form1 : public Window {
   // Moves an overlay line or value box to its parked stub; see parking.cpp.
   void Park(Line& line);
   void Park(TextBox& box);
+  // Whether an overlay line rests at its stub, showing nothing.
+  bool Parked(const Line& line) const;
 
   // The problem on screen, worked out. A run keeps the schedule it started
   // with; it ends when another problem is shown (ProblemCount changes).
@@ -69,6 +72,11 @@ class Form1 : public Window {
 
   EventPass& Events() const { return events; }
   TickCounter& Ticks() const { return ticks; }
+  // Where the runs tell a screen reader the clock; nowhere until it is set.
+  void SetNews(ReaderNews* value) { news = value; }
+  void Tell(const std::string& text, bool kept) const {
+    if (news != nullptr) news->Tell(text, kept);
+  }
 
   // The window's state variables.
   std::int16_t NextPressed = 0;
@@ -147,6 +155,11 @@ class Form1 : public Window {
   Label Label17{"Label17"};
 
  private:
+  struct Stub {
+    float X1, Y1, X2, Y2;
+  };
+  Stub StubOf(const Line& line) const;
+  bool FurtherLeg(const Line& line) const;
   void BuildCatalogue();
   void Stack();
   void DrawGraphGrid();
@@ -158,6 +171,7 @@ class Form1 : public Window {
   TickCounter& ticks;
   std::shared_ptr<const model::Schedule> schedule;
   int problemCount = 0;
+  ReaderNews* news = nullptr;
   std::vector<Element*> all;
   std::vector<Element*> focusOrder;
   std::map<std::string, Element*> byName;

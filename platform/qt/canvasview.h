@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFrame>
+#include <functional>
 
 #include "platform/canvas.h"
 #include "platform/qt/board.h"
@@ -24,6 +25,12 @@ class CanvasClient : public QWidget, public DrawingLayer {
   // Take back and bring back a step of the drawing; false when there is none.
   bool Undo();
   bool Redo();
+  // What a screen reader hears after the canvas's name, asked anew each time.
+  void SetReaderDescription(std::function<QString()> value) { readerDescription = std::move(value); }
+  QString ReaderDescription() const { return readerDescription ? readerDescription() : QString(); }
+  // The name a screen reader gives the group of its option buttons.
+  void SetPaletteName(QString value) { paletteName = std::move(value); }
+  const QString& PaletteName() const { return paletteName; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,6 +46,8 @@ class CanvasClient : public QWidget, public DrawingLayer {
   DrawingSurface surface;
   Board board;
   WindowlessTracker tracker;
+  std::function<QString()> readerDescription;
+  QString paletteName;
 };
 
 // The canvas element: a sunken border 2 layout pixels wide around its client area.

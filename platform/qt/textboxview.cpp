@@ -96,14 +96,20 @@ void TextBoxView::Sync() {
     }
     return;
   }
-  const QString text = QString::fromStdString(model.Text());
-  if (this->text() != text) setText(text);
+  Follow();
+}
+
+void TextBoxView::Follow() {
+  const QString text = Shown();
+  if (this->text() == text) return;
+  following = true;
+  setText(text);
+  following = false;
 }
 
 void TextBoxView::focusInEvent(QFocusEvent* event) {
   // The line edit takes over with the element's text, before a Tab selects it.
-  const QString text = QString::fromStdString(model.Text());
-  if (this->text() != text) setText(text);
+  Follow();
   QLineEdit::focusInEvent(event);
   update();
 }

@@ -32,6 +32,11 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   // `container` that shows no focus and lies in `dirty`.
   static void PaintResting(QWidget& container, QPainter& p, const QRegion& dirty, bool onDevicePixels);
 
+  // What the box shows now, focused or not: the model's text.
+  QString Shown() const { return QString::fromStdString(model.Text()); }
+  // Whether the line edit is taking the model's text, not the user's typing.
+  bool Following() const { return following; }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -39,6 +44,8 @@ class TextBoxView : public QLineEdit, public ElementObserver {
 
  private:
   void Sync();
+  // The line edit takes the model's text.
+  void Follow();
   // Whether the container paints the box now.
   bool Resting() const { return !hasFocus(); }
   // The box as the line edit paints it without the focus, in its own pixels.
@@ -83,6 +90,7 @@ class TextBoxView : public QLineEdit, public ElementObserver {
 
   TextBox& model;
   bool syncPending = false;
+  bool following = false;
   Placement placed;
   Look prepared;
   QPixmap frame;

@@ -50,7 +50,8 @@ class Browser:
                 raise RuntimeError("browser: chromium did not start")
             time.sleep(0.05)
         time.sleep(0.1)
-        port = open(port_file).read().split()[0]
+        with open(port_file) as f:
+            port = f.read().split()[0]
         self.ws = None
         deadline = time.time() + 30
         while self.ws is None:

@@ -71,6 +71,63 @@ var WG = (function () {
     return (bold ? "bold " : "") + PixelSize(px) + "px " + face + ", sans-serif";
   }
 
+  // An unsmoothed line along an axis: its rows (or columns) across, a
+  // round cap reaching out by a pixel less than half the width, the last
+  // row a pixel shorter at each end, as the window's painter fills them.
+  function AxisLine(x1, y1, x2, y2, width) {
+    const horizontal = y1 === y2;
+    const at = horizontal ? y1 : x1;
+    const from = horizontal ? Math.min(x1, x2) : Math.min(y1, y2);
+    const to = horizontal ? Math.max(x1, x2) : Math.max(y1, y2);
+    const first = Math.ceil(at - width / 2);
+    const count = Math.max(1, Math.ceil(at + width / 2) - first);
+    const round = width > 1;
+    const reach = !round ? 0 : width === 2 ? 1 : Math.floor(width / 2) - 1;
+    for (let i = 0; i < count; ++i) {
+      let a = Math.ceil(from);
+      let b = Math.ceil(to);
+      if (round && width === 2) {
+        a -= 1;
+      } else if (round && i === count - 1 && count >= 3) {
+        a += 1;
+        b -= 1;
+      } else {
+        a -= reach;
+        b += reach;
+      }
+      if (horizontal) {
+        ctx.fillRect(a, first + i, b - a + 1, 1);
+      } else {
+        ctx.fillRect(first + i, a, 1, b - a + 1);
+      }
+    }
+  }
+
+  // Dashes of four widths and gaps of two, from the first end on, as the
+  // window's painter starts its pattern anew at each line.
+  function DashedAxisLine(x1, y1, x2, y2, width) {
+    const horizontal = y1 === y2;
+    const at = horizontal ? y1 : x1;
+    const start = horizontal ? x1 : y1;
+    const end = horizontal ? x2 : y2;
+    const step = end >= start ? 1 : -1;
+    const across = Math.ceil(at - width / 2);
+    const thick = Math.max(1, Math.ceil(at + width / 2) - across);
+    const length = Math.abs(end - start);
+    for (let from = 0; from < length; from += 6 * width) {
+      const to = Math.min(length, from + 4 * width);
+      const a = start + step * from;
+      const b = start + step * to;
+      const lo = Math.ceil(Math.min(a, b));
+      const hi = Math.ceil(Math.max(a, b));
+      if (horizontal) {
+        ctx.fillRect(lo, across, hi - lo, thick);
+      } else {
+        ctx.fillRect(across, lo, thick, hi - lo);
+      }
+    }
+  }
+
   function Transform() {
     const k = scale * ratio;
     ctx.setTransform(k, 0, 0, k, 0, 0);
@@ -380,19 +437,11 @@ var WG = (function () {
       ctx.fillStyle = Css(rgb);
       const half = width / 2;
       const round = width > 1;
-      if (!dashed && (x1 === x2 || y1 === y2)) {
-        if (y1 === y2) {
-          const top = Math.ceil(y1 - half);
-          const h = Math.max(1, Math.ceil(y1 + half) - top);
-          const a = Math.min(x1, x2) - (round ? half : 0);
-          const b = Math.max(x1, x2) + (round ? half : 0);
-          ctx.fillRect(Math.ceil(a), top, Math.max(1, Math.ceil(b) - Math.ceil(a) + (round ? 0 : 1)), h);
+      if (x1 === x2 || y1 === y2) {
+        if (dashed) {
+          DashedAxisLine(x1, y1, x2, y2, width);
         } else {
-          const left = Math.ceil(x1 - half);
-          const w = Math.max(1, Math.ceil(x1 + half) - left);
-          const a = Math.min(y1, y2) - (round ? half : 0);
-          const b = Math.max(y1, y2) + (round ? half : 0);
-          ctx.fillRect(left, Math.ceil(a), w, Math.max(1, Math.ceil(b) - Math.ceil(a) + (round ? 0 : 1)));
+          AxisLine(x1, y1, x2, y2, width);
         }
         return;
       }
