@@ -20,10 +20,14 @@ TEST(CommandLine, StartsTheWindowWithOurOptionsAndQtsOwn) {
   const struct {
     std::vector<const char*> arguments;
     bool fullScreen;
+    const char* problemFile = "";
   } rows[] = {
       {{}, false},
       {{"--fullscreen"}, true},
       {{"-fullscreen"}, true},
+      {{"deai.toml"}, false, "deai.toml"},
+      {{"--fullscreen", "problems/deai.toml"}, true, "problems/deai.toml"},
+      {{"-display", ":0", "--", "-odd.toml"}, false, "-odd.toml"},
       // Qt reads these from argv itself; they must not count as unknown, and
       // those with a value must take it along rather than leave it behind.
       {{"-platform", "offscreen"}, false},
@@ -40,6 +44,7 @@ TEST(CommandLine, StartsTheWindowWithOurOptionsAndQtsOwn) {
     const std::string line = row.arguments.empty() ? "(none)" : row.arguments.front();
     EXPECT_TRUE(command.Starts()) << line << ": " << command.Errors().toStdString();
     EXPECT_EQ(command.FullScreen(), row.fullScreen) << line;
+    EXPECT_EQ(command.ProblemFile().toStdString(), row.problemFile) << line;
     EXPECT_EQ(command.Status(), 0) << line;
     EXPECT_TRUE(command.Output().isEmpty()) << line;
     EXPECT_TRUE(command.Errors().isEmpty()) << line;
