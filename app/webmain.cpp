@@ -2,7 +2,6 @@
 // The lesson in a browser: the same window and behaviour behind the page's
 // backend. The program lives for as long as the page does.
 #include "app/behaviour.h"
-#include "app/controlnames.h"
 #include "platform/steadyticks.h"
 #include "platform/web/pagecalls.h"
 #include "platform/web/webboard.h"
@@ -10,6 +9,7 @@
 #include "platform/web/webeventpass.h"
 #include "platform/web/webinput.h"
 #include "stage/form1.h"
+#include "stage/readernames.h"
 
 namespace {
 
@@ -37,8 +37,9 @@ int main() {
   wg::web::WebInput input(board, events);
   // Presentation clickers send PageDown: it goes on from a manual stop.
   input.BindKey(PageDown, form.Command6);
-  for (const wg::ControlName& row : wg::ControlNames(form)) {
-    wg::web::page::Name(board.IdOf(*row.Control), row.Name, "");
+  // The same names as the window's, worked out from the same captions.
+  for (const wg::ReaderName& row : wg::ReaderNames(form)) {
+    wg::web::page::Name(board.IdOf(*row.element), row.name, row.description);
   }
   wg::web::page::Live(board.IdOf(form.Text1));
   events.BeforeSleep = [&board] { board.Paint(); };

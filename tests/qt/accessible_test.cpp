@@ -160,8 +160,18 @@ TEST_F(Accessible, ARunIsToldAtAPaceAndItsEndAlways) {
   EXPECT_GE(clock.elapsed(), 900);
   EXPECT_EQ(p.notice.Text().toStdString(), "50.0 分、終わり");
   EXPECT_EQ(notice->text(QAccessible::Name).toStdString(), "50.0 分、終わり");
-  // Showing the notice draws nothing.
-  EXPECT_TRUE(p.notice.geometry().isEmpty());
+}
+
+// News for a reader changes nothing that is drawn.
+TEST_F(Accessible, TellingDrawsNothing) {
+  QApplication::processEvents();
+  const QImage before = p.window.grab().toImage();
+  const int told = p.notice.Told();
+  p.notice.Tell("5.0 分", true);
+  QApplication::processEvents();
+  ASSERT_EQ(p.notice.Told(), told + 1);
+  EXPECT_TRUE(p.notice.isVisible());
+  EXPECT_EQ(p.window.grab().toImage(), before);
 }
 
 }  // namespace

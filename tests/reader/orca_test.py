@@ -13,10 +13,13 @@ import threading
 import time
 import tty
 
+import atspi_test as at
 import readersession as rs
 
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*?)' ?\{'established")
 STOPS = 19
+# The keys Orca echoes as they are pressed.
+KEYS = ("tab", "Page_Down", "page down", "right")
 
 
 class Orca:
@@ -53,15 +56,26 @@ class Orca:
         with self.lock:
             return b"".join(self.text).decode(errors="replace")
 
-    def said(self):
-        """Everything Orca has said so far: (seconds of the day, text), keys it echoes left out."""
+    def utterances(self):
+        """Everything Orca has said so far: (seconds of the day, text)."""
         lines = []
         for line in self.read().splitlines():
             m = SPEECH.match(line)
-            if m and m.group(4).strip() not in ("tab", "Page_Down", "page down"):
+            if m:
                 seconds = int(m.group(1)) * 3600 + int(m.group(2)) * 60 + float(m.group(3))
-                lines.append((seconds, m.group(4)))
+                lines.append((seconds, m.group(4).strip()))
         return lines
+
+    def presented_after_echo(self, since, key):
+        """Whether Orca has said something after echoing `key` beyond its first `since` utterances."""
+        later = [text for _, text in self.utterances()[since:]]
+        if key not in later:
+            return False
+        return any(text not in KEYS for text in later[later.index(key) + 1:])
+
+    def said(self):
+        """What Orca has said so far, the keys it echoes left out."""
+        return [(t, text) for t, text in self.utterances() if text not in KEYS]
 
     def phrase_after(self, count, settle=0.7, seconds=8):
         """What Orca says after its first `count` utterances, once it has been quiet for `settle` seconds."""
@@ -88,13 +102,28 @@ def expect(problems, stop, phrase, *parts):
 def test(session):
     orca = Orca(session)
     session.start_program()
-    stops = [orca.phrase_after(0, settle=1.0, seconds=20)]
-    print(f"stop  1: {stops[0]}", flush=True)
-    for k in range(2, STOPS + 1):
-        count = len(orca.said())
+    orca.phrase_after(0, settle=1.0, seconds=20)
+    for _ in range(STOPS - 1):
+        echoed = len(orca.utterances())
         session.key("Tab")
-        stops.append(orca.phrase_after(count))
-        print(f"stop {k:2}: {stops[-1]}", flush=True)
+        # Orca presents events in order: once it has said something after
+        # this key's echo, the stop's focus is presented and the next key
+        # comes after it.
+        rs.wait_for("Orca to say where Tab went", lambda: orca.presented_after_echo(echoed, "tab"), seconds=10)
+        time.sleep(0.3)
+    time.sleep(1.0)
+    # Each stop is what Orca says between one Tab's echo and the next.
+    stops = [[]]
+    for _, text in orca.utterances():
+        if text == "tab":
+            stops.append([])
+        elif text not in KEYS:
+            stops[-1].append(text)
+    stops = [" ".join(stop) for stop in stops]
+    if len(stops) != STOPS:
+        rs.fail(f"Orca echoed {len(stops) - 1} Tab presses, not {STOPS - 1}")
+    for k, phrase in enumerate(stops, 1):
+        print(f"stop {k:2}: {phrase}", flush=True)
 
     problems = []
     # The window's title comes with the first stop; the stop is the button.
@@ -141,8 +170,27 @@ def test(session):
     if "終わり" not in run[-1][1]:
         problems.append(f"the run's last announcement is {run[-1][1]!r}, not its end")
 
+    # The same run with the focus on the clock, started as a reader presses a
+    # button without moving the focus: the reader hears the run at the same
+    # pace and not the clock's steps.
+    app = rs.wait_for("walkgraph on the accessibility bus", at.application, seconds=10)
+    clock = at.find(app, "text", "時間")[0]
+    at.focus(clock, "the clock")
+    time.sleep(1.0)
+    count = len(orca.said())
+    at.find(app, "push button", "自動 Ｐさん")[0].get_action_iface().do_action(0)
+    orca.until("50.0 分", count, seconds=40)
+    time.sleep(0.5)
+    heard = orca.said()[count:]
+    print("the same run, the focus on the clock: " + " | ".join(text for _, text in heard))
+    told = [(t, text) for t, text in heard if "分" in text]
+    gaps = [b[0] - a[0] for a, b in zip(told, told[1:])]
+    if len(heard) != len(told) or any(gap < 0.6 for gap in gaps):
+        problems.append(f"with the focus on the clock, Orca said {[text for _, text in heard]}")
+
     # A manual run of P: every stop is told; PageDown goes on.
     count = len(orca.said())
+    start = count
     session.click(64, 492)
     told = []
     for minutes in ("0.0", "5.0", "10.0"):
@@ -151,7 +199,7 @@ def test(session):
         time.sleep(0.3)
         count = len(orca.said())
         session.key("Next")
-    print("a manual run: stops told at " + ", ".join(told))
+    print("a manual run: " + " | ".join(text for _, text in orca.said()[start:]))
 
     if problems:
         rs.fail("; ".join(problems))
