@@ -7,10 +7,11 @@
 
 namespace wg {
 
-void WireBehaviour(Form1& form) {
-  playback::Wire(form);
+std::shared_ptr<const playback::RunDriver> WireBehaviour(Form1& form) {
+  auto driver = playback::Wire(form);
   toggles::Wire(form);
   pen::Wire(form);
+  return driver;
 }
 
 }  // namespace wg

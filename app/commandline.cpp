@@ -39,7 +39,7 @@ const char kKeys[] =
     "Keys:\n"
     "  F11                    full screen on or off\n"
     "  Esc                    leaves full screen\n"
-    "  PageDown               presses Next (次) in a manual walk\n"
+    "  PageDown               presses Next (次) at a stop of a manual walk\n"
     "  Tab, Shift+Tab         moves between the buttons and boxes\n"
     "  Space                  presses the focused button or ticks the focused box\n"
     "  ← →                    among the pens: the next pen left or right in its row\n"
@@ -73,6 +73,51 @@ void DeclareOptions(QCommandLineParser& parser) {
   }
 }
 
+const QtOption* FindQtOption(QStringView name) {
+  for (const QtOption& option : kQtOptions) {
+    if (name == QLatin1String(option.name)) return &option;
+  }
+  return nullptr;
+}
+
+// Qt reads its options from argv as "-name value" (or "--name value") only;
+// written "-name=value" it would pass them by without a word. The parser has
+// already refused a value given to an option that takes none.
+QStringList ForQt(const QStringList& arguments) {
+  QStringList qt{arguments.value(0)};
+  for (qsizetype k = 1; k < arguments.size(); ++k) {
+    const QString& argument = arguments[k];
+    if (argument == QLatin1String("--")) {
+      qt << arguments.mid(k);
+      break;
+    }
+    const qsizetype dashes = argument.startsWith(QLatin1String("--")) ? 2 : argument.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const qsizetype equals = argument.indexOf(QLatin1Char('='));
+    const QStringView name = QStringView(argument).mid(dashes, equals < 0 ? -1 : equals - dashes);
+    const QtOption* option = dashes > 0 ? FindQtOption(name) : nullptr;
+    if (option != nullptr && equals > 0 && option->takesValue) {
+      qt << QLatin1Char('-') + name.toString() << argument.mid(equals + 1);
+    } else if (option != nullptr && equals < 0) {
+      qt << QLatin1Char('-') + name.toString();
+    } else {
+      qt << argument;
+    }
+  }
+  return qt;
+}
+
+// The first of Qt's options given an empty value, or an empty string.
+QString EmptyQtValue(const QCommandLineParser& parser) {
+  for (const QtOption& option : kQtOptions) {
+    const QString name = QString::fromLatin1(option.name);
+    if (!option.takesValue || !parser.isSet(name)) continue;
+    for (const QString& value : parser.values(name)) {
+      if (value.isEmpty()) return name;
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 CommandLine::CommandLine(int argc, const char* const argv[]) {
@@ -86,6 +131,11 @@ CommandLine::CommandLine(int argc, const char* const argv[]) {
     starts = false;
     status = kUsageError;
     errors = QStringLiteral("walkgraph: %1\n\n%2").arg(parser.errorText(), Usage());
+  } else if (const QString empty = EmptyQtValue(parser); !empty.isEmpty()) {
+    // Qt would take an empty value for none and go on as if not asked.
+    starts = false;
+    status = kUsageError;
+    errors = QStringLiteral("walkgraph: Empty value for '-%1'.\n\n%2").arg(empty, Usage());
   } else if (parser.positionalArguments().size() > 1) {
     starts = false;
     status = kUsageError;
@@ -100,6 +150,11 @@ CommandLine::CommandLine(int argc, const char* const argv[]) {
   } else {
     fullScreen = parser.isSet(QStringLiteral("fullscreen"));
     if (!parser.positionalArguments().isEmpty()) problemFile = parser.positionalArguments().constFirst();
+    qtArguments = ForQt(arguments);
+    for (const QtOption& qtOption : kQtOptions) {
+      const QString name = QString::fromLatin1(qtOption.name);
+      if (qtOption.takesValue && parser.isSet(name)) qtValues.insert(name, parser.values(name).constLast());
+    }
   }
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -10,7 +12,9 @@ namespace wg {
 // The command line, read before the application object exists: --help and
 // --version must work with no display at all. Qt's own options (-platform,
 // -display, -style, ...) are known here only so that they are not taken for
-// unknown ones; argv stays as it is for QApplication to read them.
+// unknown ones. Each may also be written with "=" (--platform=offscreen),
+// which Qt itself does not read: QtArguments() gives the command line as Qt
+// reads it, every such option split into the option and its value.
 class CommandLine {
  public:
   CommandLine(int argc, const char* const argv[]);
@@ -26,6 +30,12 @@ class CommandLine {
   bool FullScreen() const { return fullScreen; }
   // The problem file to start with; empty for the lesson's own problem.
   const QString& ProblemFile() const { return problemFile; }
+  // The command line for QApplication: the program's name first, Qt's
+  // options each as "-name" followed by its value.
+  const QStringList& QtArguments() const { return qtArguments; }
+  // The value given to one of Qt's options ("display", "platform"), or an
+  // empty string where it was not given.
+  QString QtValue(const QString& name) const { return qtValues.value(name); }
   int Status() const { return status; }
   const QString& Output() const { return output; }
   const QString& Errors() const { return errors; }
@@ -40,6 +50,8 @@ class CommandLine {
   int status = 0;
   QString output;
   QString errors;
+  QStringList qtArguments;
+  QHash<QString, QString> qtValues;
 };
 
 }  // namespace wg

@@ -18,18 +18,29 @@ QStringList& Held() {
   return held;
 }
 
+QString platformOption;
+QString displayOption;
+
 QString NoDisplayReason() {
+  if (!platformOption.isEmpty() && !platformOption.startsWith("xcb"))
+    return QString("the platform \"%1\" given by -platform cannot be started").arg(platformOption);
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  if (!platform.isEmpty() && !platform.startsWith("xcb"))
+  if (platformOption.isEmpty() && !platform.isEmpty() && !platform.startsWith("xcb"))
     return QString("the platform \"%1\" named in QT_QPA_PLATFORM cannot be started").arg(QString::fromLocal8Bit(platform));
+  if (!displayOption.isEmpty())
+    return QString("the display \"%1\" given by -display cannot be reached").arg(displayOption);
   const QByteArray display = qgetenv("DISPLAY");
   if (display.isEmpty()) return "DISPLAY is not set";
-  return QString("the display \"%1\" cannot be opened").arg(QString::fromLocal8Bit(display));
+  return QString("the display \"%1\" named in DISPLAY cannot be reached").arg(QString::fromLocal8Bit(display));
 }
 
 }  // namespace
 
-DisplayCheck::DisplayCheck() { previous = qInstallMessageHandler(&DisplayCheck::Handle); }
+DisplayCheck::DisplayCheck(const QString& platform, const QString& display) {
+  platformOption = platform;
+  displayOption = display;
+  previous = qInstallMessageHandler(&DisplayCheck::Handle);
+}
 
 DisplayCheck::~DisplayCheck() { Passed(); }
 
@@ -47,7 +58,7 @@ void DisplayCheck::Handle(QtMsgType type, const QMessageLogContext& context, con
   // platform came up.
   const bool platformMessage = context.category != nullptr && QByteArray(context.category).startsWith("qt.qpa.");
   if (type == QtFatalMsg && message.contains("no Qt platform plugin could be initialized")) {
-    std::fprintf(stderr, "walkgraph: there is no display to show the window on: %s.\n",
+    std::fprintf(stderr, "walkgraph: no display could be opened to show the window on: %s.\n",
                  qPrintable(NoDisplayReason()));
     std::fprintf(stderr,
                  "Run it from a desktop session, or on a virtual display: "

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/argumentvector.h"
 #include "app/commandline.h"
 #include "app/displaycheck.h"
 #include "app/program.h"
@@ -11,6 +12,7 @@
 #include "platform/qt/deferredicon.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/japaneseface.h"
+#include "platform/qt/qttranslation.h"
 
 int main(int argc, char* argv[]) {
   const wg::CommandLine command(argc, argv);
@@ -26,10 +28,13 @@ int main(int argc, char* argv[]) {
     }
     problem = std::move(read.Read);
   }
-  wg::DisplayCheck display;
-  QApplication app(argc, argv);
+  wg::DisplayCheck display(command.QtValue("platform"), command.QtValue("display"));
+  wg::ArgumentVector qtArguments(command.QtArguments());
+  QApplication app(qtArguments.Count(), qtArguments.Values());
   display.Passed();
   QApplication::setApplicationName("walkgraph");
+  // Qt's own dialogs (save, print, messages) in the desktop's language.
+  wg::qt::InstallQtTranslation(app);
   // The desktop entry's id (set in packaging/), so that the desktop matches
   // the window with its entry and icon.
   QGuiApplication::setDesktopFileName(WALKGRAPH_DESKTOP_ID);

@@ -12,9 +12,9 @@
 namespace wg {
 namespace {
 
-// The click actions are wired before start-up, whose reset already uses them.
+// The click actions are wired before start-up (see `runs`), whose reset
+// already uses them.
 Form1& StartedUp(Form1& form) {
-  WireBehaviour(form);
   form.Load();
   return form;
 }
@@ -28,6 +28,7 @@ qt::CanvasClient& CanvasOf(const qt::FormView& view, const Canvas& canvas) {
 Program::Program(model::Problem problem)
     : events(ticks),
       form(events, ticks, std::move(problem)),
+      runs(WireBehaviour(form)),
       view(StartedUp(form), events, form.FocusOrder()),
       window(view, events, qt::ToQColor(form.BackColor())),
       keys(window, view, CanvasOf(view, form.gamen), events),
@@ -35,8 +36,10 @@ Program::Program(model::Problem problem)
       opener(form, window) {
   form.SetNews(&notice);
   NameForScreenReaders(form, view, window);
-  // Presentation clickers send PageDown: it goes on from a manual stop.
-  qt::BindKey(window, QKeySequence(Qt::Key_PageDown), form.Command6);
+  // Presentation clickers send PageDown: it goes on from a manual stop, and
+  // only there; pressed again while the walk moves on, it does nothing.
+  qt::BindKey(window, QKeySequence(Qt::Key_PageDown), form.Command6,
+              [runs = runs] { return runs->AtStop(); });
 }
 
 }  // namespace wg

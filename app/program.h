@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
+
 #include "app/problemopener.h"
 #include "model/problem.h"
 #include "platform/qt/boardkeys.h"
@@ -9,6 +11,7 @@
 #include "platform/qt/readernotice.h"
 #include "platform/qt/scaledwindow.h"
 #include "platform/steadyticks.h"
+#include "playback/rundriver.h"
 #include "stage/form1.h"
 
 namespace wg {
@@ -28,6 +31,7 @@ struct Program {
   SteadyTicks ticks;
   qt::QtEventPass events;
   Form1 form;
+  std::shared_ptr<const playback::RunDriver> runs;
   qt::FormView view;
   qt::ScaledWindow window;
   qt::BoardKeys keys;

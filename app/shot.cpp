@@ -76,7 +76,9 @@ int main(int argc, char* argv[]) {
   QString reason;
   if (target.endsWith(".pdf", Qt::CaseInsensitive)) {
     reason = wg::qt::SaveBoard(program.view, target);
-  } else if (!wg::qt::BoardImage(program.view, 1).save(target, "PNG")) {
+  } else if (!wg::qt::FormatOfName(target)) {
+    reason = "its name ends in none of .png .jpg .jpeg .bmp .pdf";
+  } else if (!wg::qt::BoardImage(program.view, 1).save(target)) {
     reason = "cannot write it";
   }
   if (!reason.isEmpty()) {

@@ -37,9 +37,11 @@ int main() {
   wg::web::WebInput input(board, events);
   // Presentation clickers send PageDown: it goes on from a manual stop.
   input.BindKey(PageDown, form.Command6);
-  // The same names as the window's, worked out from the same captions.
+  // The same names as the window's, worked out from the same captions. The
+  // page is told them once: the graph's account of its lines, which changes
+  // with every run, is left out rather than left behind.
   for (const wg::ReaderName& row : wg::ReaderNames(form)) {
-    wg::web::page::Name(board.IdOf(*row.element), row.name, row.description);
+    wg::web::page::Name(board.IdOf(*row.element), row.name, row.element == &form.gamen ? "" : row.description);
   }
   wg::web::page::Live(board.IdOf(form.Text1));
   events.BeforeSleep = [&board] { board.Paint(); };

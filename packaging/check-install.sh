@@ -51,7 +51,7 @@ if [ -z "$deb" ]; then
   fail "cpack built no walkgraph_*.deb"
 else
   depends="$(dpkg-deb --field "$deb" Depends)"
-  for needed in libqt6widgets6 libqt6gui6 libqt6core6 'fonts-mona | fonts-ipafont-gothic'; do
+  for needed in libqt6widgets6 libqt6gui6 libqt6core6 'fonts-mona | fonts-ipafont-gothic' qt6-translations-l10n; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
   done
   [ "$(dpkg-deb --field "$deb" Recommends)" = qt6-wayland ] || fail "the package does not recommend qt6-wayland"

@@ -32,6 +32,20 @@ class InProgress {
   bool counts;
 };
 
+// Sets a flag for as long as it lives and gives it back its value after,
+// however the scope is left.
+class Holding {
+ public:
+  Holding(bool& flag, bool value) : flag(flag), before(flag) { flag = value; }
+  ~Holding() { flag = before; }
+  Holding(const Holding&) = delete;
+  Holding& operator=(const Holding&) = delete;
+
+ private:
+  bool& flag;
+  bool before;
+};
+
 }  // namespace
 
 // What a run needs to know of its problem, fixed at its start.
@@ -49,6 +63,9 @@ void RunDriver::Run(RunKind kind, bool manual) {
   if (walkers > form.Schedule()->Walkers()) return;
   InProgress level(depth, true);
   InProgress manualLevel(manualRuns, manual);
+  // A run started inside a stop moves: the stop around it waits on only
+  // once this run has returned.
+  Holding moving(atStop, false);
   form.Reset();
   const std::shared_ptr<const model::Schedule> schedule = form.Schedule();
   const model::Schedule& s = *schedule;
@@ -110,8 +127,11 @@ bool RunDriver::Stop(const Course& run, const std::string& clock) {
   EventPass& events = form.Events();
   form.Command6.SetEnabled(true);
   form.Tell(ClockNews(clock), true);
-  events.Pass(form.Ticks().Now());
-  while (form.NextPressed == 0 && GoesOn(run)) events.PassUntilInput();
+  {
+    Holding stopped(atStop, true);
+    events.Pass(form.Ticks().Now());
+    while (form.NextPressed == 0 && GoesOn(run)) events.PassUntilInput();
+  }
   if (!GoesOn(run)) return false;
   form.NextPressed = 0;
   return true;

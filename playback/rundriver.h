@@ -42,6 +42,11 @@ class RunDriver {
   int Depth() const { return depth; }
   // Of those, the manual ones: "次" may be enabled only while one is going on.
   int ManualRuns() const { return manualRuns; }
+  // Whether the innermost run in progress stands at a stop now, waiting for
+  // "次", rather than moving between stops: the presenter's key presses "次"
+  // only then, so that a second press meant for this stop does not pass the
+  // next one as well.
+  bool AtStop() const { return atStop; }
 
  private:
   struct Course;
@@ -54,6 +59,7 @@ class RunDriver {
   Form1& form;
   int depth = 0;
   int manualRuns = 0;
+  bool atStop = false;
 };
 
 }  // namespace wg::playback

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config locales
-  qt6-base-dev libtomlplusplus-dev
+  qt6-base-dev qt6-translations-l10n libtomlplusplus-dev
   fonts-mona fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox x11-utils xdotool x11-apps imagemagick

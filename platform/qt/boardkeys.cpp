@@ -62,8 +62,10 @@ void BoardKeys::Copy() {
 // came in during; the program ending closes the dialog as if cancelled.
 void BoardKeys::Save() {
   if (events.Ending()) return;
-  const QString path = dialogs->SaveFileName(&window, SuggestedPath(QDateTime::currentDateTime()));
-  if (path.isEmpty() || events.Ending()) return;
+  const QString chosen = dialogs->SaveFileName(&window, SuggestedPath(QDateTime::currentDateTime()));
+  if (chosen.isEmpty() || events.Ending()) return;
+  // A name that ends in no format of ours is a PNG, and named so.
+  const QString path = WithFormatSuffix(chosen);
   const QString reason = SaveBoard(board, path);
   if (reason.isEmpty()) return;
   dialogs->Failed(&window, QString::fromUtf8("保存できません"),
@@ -79,8 +81,14 @@ void BoardKeys::Print() {
   printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
   printer.setDocName(board.windowTitle());
   if (!dialogs->Print(&window, printer) || events.Ending()) return;
-  if (PaintBoardPage(printer, board)) return;
-  dialogs->Failed(&window, QString::fromUtf8("印刷できません"), QString::fromUtf8("画面を印刷できませんでした。"));
+  const QString reason = PrintBoard(printer, board);
+  if (reason.isEmpty()) return;
+  QString message = QString::fromUtf8("画面を印刷できませんでした。\n%1").arg(reason);
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    message = QString::fromUtf8("「%1」に印刷できませんでした。\n%2")
+                  .arg(QDir::toNativeSeparators(printer.outputFileName()), reason);
+  }
+  dialogs->Failed(&window, QString::fromUtf8("印刷できません"), message);
 }
 
 void BoardKeys::Undo() {

@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPicture>
+#include <QScopedValueRollback>
 #include <QWidget>
 #include <algorithm>
 
@@ -11,8 +12,16 @@
 #include "platform/qt/syncqueue.h"
 
 namespace wg::qt {
+namespace {
+
+bool painting = false;
+
+}  // namespace
+
+bool PaintingBoardPicture() { return painting; }
 
 void PaintBoard(QPainter& painter, FormView& board, const QRectF& area) {
+  const QScopedValueRollback<bool> picture(painting, true);
   // The widgets follow the model at the start of a pass; a picture taken
   // between two passes shows the model as it is now.
   SyncQueue::Drain();

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/formview.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 #include "platform/optionbutton.h"
 #include "platform/canvas.h"
 #include "platform/frame.h"
+#include "platform/qt/boardpicture.h"
 #include "platform/qt/elementpainter.h"
 #include "platform/qt/textboxview.h"
 #include "platform/qt/fonts.h"
@@ -41,11 +44,30 @@ FormView::FormView(Window& model, EventPass& events, const std::vector<Element*>
     }
   }
   if (!stops.empty()) firstFocus = stops.front().front().second;
+  // The canvas paints no focus of its own: the form draws a frame around it.
+  // Only the ring between the frame and the canvas is painted anew.
+  focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] {
+    const QRect frame = CanvasFocusFrame();
+    if (frame == canvasFrame) return;
+    for (const QRect& box : {canvasFrame, frame}) {
+      if (box.isEmpty()) continue;
+      QRegion ring(box);
+      for (const Element* child : this->model.Children())
+        if (child->Kind() == ElementKind::Canvas && made.value(child) != nullptr) ring -= made.value(child)->geometry();
+      update(DeviceAligned(ring, *this));
+    }
+    canvasFrame = frame;
+  });
   model.SetObserver(this);
   Sync();
 }
 
-FormView::~FormView() { model.SetObserver(nullptr); }
+// The focus leaves a widget while QWidget's own destructor runs, after
+// this one's members are gone: nothing may watch it then.
+FormView::~FormView() {
+  disconnect(focusWatch);
+  model.SetObserver(nullptr);
+}
 
 void FormView::Sync() {
   setWindowTitle(QString::fromStdString(model.Caption()));
@@ -79,6 +101,31 @@ void FormView::paintEvent(QPaintEvent* event) {
   const bool onDevicePixels = board.Paint(p, event->region(), size(), scale, devicePixelRatioF());
   // The text boxes lie above every windowless element.
   TextBoxView::PaintResting(*this, p, event->region(), onDevicePixels);
+  const QRect frame = CanvasFocusFrame();
+  if (frame.isEmpty() || PaintingBoardPicture() || !event->region().intersects(frame)) return;
+  // The style's focus frame, as around the buttons, drawn at the layout's
+  // size and scaled with everything else.
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.rect = QRectF(QPointF(frame.topLeft()) / scale, QSizeF(frame.size()) / scale).toAlignedRect();
+  p.setClipRegion(event->region());
+  p.scale(scale, scale);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+}
+
+QRect FormView::CanvasFocusFrame() const {
+  const QWidget* focused = QApplication::focusWidget();
+  for (const Element* child : model.Children()) {
+    if (child->Kind() != ElementKind::Canvas) continue;
+    const QWidget* canvas = made.value(child);
+    // The canvas itself, not the pens or value boxes on it, which show their own.
+    if (canvas == nullptr || focused == nullptr || (focused != canvas && focused != canvas->focusProxy())) continue;
+    // Two layout pixels clear of the canvas's border on every side.
+    constexpr qreal gap = 3;
+    return ScaledBox(QRectF(child->Left() - gap, child->Top() - gap, child->Width() + 2 * gap, child->Height() + 2 * gap),
+                     scale);
+  }
+  return {};
 }
 
 // Closing the window ends the program as "終了" does, also during a run.

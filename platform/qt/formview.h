@@ -46,6 +46,10 @@ class FormView final : public QWidget, public ElementObserver {
 
  private:
   void Sync();
+  // The frame that shows the canvas has the keyboard focus, in this widget's
+  // pixels: around the canvas, outside its border, so outside the graph;
+  // empty while the canvas has no focus.
+  QRect CanvasFocusFrame() const;
   // The widget a stop gives the focus to now, or nullptr when it is skipped.
   QWidget* Target(std::size_t stop) const;
   // The stop that `widget` or one of its parents belongs to, if any.
@@ -58,6 +62,9 @@ class FormView final : public QWidget, public ElementObserver {
   WindowlessTracker tracker;
   WidgetMap made;
   QWidget* firstFocus = nullptr;
+  // Where the canvas's focus frame was last drawn, to take it away.
+  QRect canvasFrame;
+  QMetaObject::Connection focusWatch;
   // One entry per stop: its element's widget, or an option group's widgets
   // with their elements.
   std::vector<std::vector<std::pair<const Element*, QWidget*>>> stops;

@@ -3,14 +3,16 @@
 
 #include <QKeySequence>
 #include <QWidget>
+#include <functional>
 
 #include "platform/button.h"
 
 namespace wg::qt {
 
-// Makes `key` press `button` whichever widget of `window` has the focus. The
-// key is taken whether or not the button is enabled: a disabled button
-// ignores the press, so the key does nothing then.
-void BindKey(QWidget& window, const QKeySequence& key, Button& button);
+// Makes `key` press `button` whichever widget of `window` has the focus,
+// where `when` is given only while it answers true. The key is taken
+// whether or not it presses: a disabled button ignores the press, so the
+// key does nothing then.
+void BindKey(QWidget& window, const QKeySequence& key, Button& button, std::function<bool()> when = {});
 
 }  // namespace wg::qt

@@ -49,6 +49,23 @@ qreal ScaledWindow::OpeningScale(QSize own, QSize area) {
   return std::min(qreal(area.width()) / own.width(), qreal(area.height()) / own.height());
 }
 
+// The layout at a scale fills whole window pixels in one direction only,
+// mostly: a width of w pixels gives the scale w / 1024, at which the height
+// rounds to the nearest pixel. Where it rounds down, the window's height
+// would be the limit instead and leave a pixel of margin across; a width a
+// pixel or two narrower rounds the height up, or exactly.
+QSize ScaledWindow::FittedSize(QSize own, QSize area) {
+  const qreal opening = OpeningScale(own, area);
+  if (opening >= 1) return own;
+  for (int width = static_cast<int>(own.width() * opening); width > own.width() / 4; --width) {
+    const qreal scale = qreal(width) / own.width();
+    const qreal height = own.height() * scale;
+    const int rounded = static_cast<int>(std::lround(height));
+    if (rounded >= height - 1e-9 && rounded <= area.height()) return {width, rounded};
+  }
+  return (QSizeF(own) * opening).toSize();
+}
+
 void ScaledWindow::FitToScreen() {
   if (screen() == nullptr) return;
   const QSize own = layout.LayoutSize();
@@ -56,8 +73,12 @@ void ScaledWindow::FitToScreen() {
   // before the window is first shown it is not known, so leave a title bar's.
   QSize frame = frameGeometry().size() - size();
   if (frame.isNull()) frame = QSize(8, 40);
-  const qreal opening = OpeningScale(own, screen()->availableSize() - frame);
-  if (opening < 1) resize(std::max(1, static_cast<int>(own.width() * opening)), std::max(1, static_cast<int>(own.height() * opening)));
+  const QRect area = screen()->availableGeometry();
+  if (OpeningScale(own, area.size() - frame) >= 1) return;
+  resize(FittedSize(own, area.size() - frame));
+  // Centred in the area, the frame within it.
+  const QSize whole = size() + frame;
+  move(area.x() + (area.width() - whole.width()) / 2, area.y() + (area.height() - whole.height()) / 2);
 }
 
 void ScaledWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }

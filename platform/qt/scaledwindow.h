@@ -26,10 +26,14 @@ class ScaledWindow : public QWidget {
   qreal Scale() const;
   void ToggleFullScreen();
   // Shrinks the window to the largest scale below 1 that fits the screen's
-  // available area, where the layout at its own size does not fit.
+  // available area, where the layout at its own size does not fit, and
+  // places it, with its frame, within that area.
   void FitToScreen();
   // The largest scale up to 1 at which the layout fits `area`.
   static qreal OpeningScale(QSize layout, QSize area);
+  // The window size, within `area`, that the layout fills exactly at about
+  // OpeningScale: no margin on any side, so none uneven.
+  static QSize FittedSize(QSize layout, QSize area);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

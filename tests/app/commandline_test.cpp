@@ -51,6 +51,35 @@ TEST(CommandLine, StartsTheWindowWithOurOptionsAndQtsOwn) {
   }
 }
 
+// Qt reads its options only as "-name value": written with "=", or with two
+// dashes, each reaches it in that form, with the value it was given.
+TEST(CommandLine, QtsOptionsReachQtAsItReadsThem) {
+  const struct {
+    std::vector<const char*> arguments;
+    QStringList qt;
+    const char* display;  // the value of -display, as DisplayCheck names it
+  } rows[] = {
+      {{}, {}, ""},
+      {{"--platform=offscreen"}, {"-platform", "offscreen"}, ""},
+      {{"-platform=offscreen"}, {"-platform", "offscreen"}, ""},
+      {{"-platform", "offscreen"}, {"-platform", "offscreen"}, ""},
+      {{"--geometry=800x600", "--style=Fusion"}, {"-geometry", "800x600", "-style", "Fusion"}, ""},
+      {{"--display=:1"}, {"-display", ":1"}, ":1"},
+      {{"--display", ":2", "--fullscreen"}, {"-display", ":2", "--fullscreen"}, ":2"},
+      {{"--qwindowtitle=a=b"}, {"-qwindowtitle", "a=b"}, ""},
+      {{"--reverse", "-sync"}, {"-reverse", "-sync"}, ""},
+      {{"-fullscreen"}, {"-fullscreen"}, ""},
+  };
+  for (const auto& row : rows) {
+    const CommandLine command = Read(row.arguments);
+    const std::string line = row.arguments.empty() ? "(none)" : row.arguments.front();
+    ASSERT_TRUE(command.Starts()) << line << ": " << command.Errors().toStdString();
+    EXPECT_EQ(command.QtArguments(), QStringList{"walkgraph"} + row.qt) << line << ": "
+                                                                        << command.QtArguments().join(' ').toStdString();
+    EXPECT_EQ(command.QtValue("display").toStdString(), row.display) << line;
+  }
+}
+
 TEST(CommandLine, HelpAndVersionPrintAndEndWithoutTheWindow) {
   const QString version = QStringLiteral("walkgraph " WALKGRAPH_VERSION "\n");
   const struct {
@@ -86,6 +115,11 @@ TEST(CommandLine, UsageErrorsGoToStandardErrorWithStatusTwo) {
       {{"-platform"}, "walkgraph: Missing value after '-platform'."},
       {{"lesson.toml", "other.toml"}, "walkgraph: unexpected argument 'other.toml'."},
       {{"--", "lesson.toml", "--fullscreen"}, "walkgraph: unexpected argument '--fullscreen'."},
+      // A flag of Qt's given a value is refused, not passed by.
+      {{"--reverse=yes"}, "walkgraph: Unexpected value after '--reverse'."},
+      {{"-sync=1"}, "walkgraph: Unexpected value after '-sync'."},
+      {{"--platform="}, "walkgraph: Empty value for '-platform'."},
+      {{"-style", ""}, "walkgraph: Empty value for '-style'."},
   };
   for (const auto& row : rows) {
     const CommandLine command = Read(row.arguments);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,6 +139,40 @@ TEST_F(ManualTest, NextTwiceWhileMoving) {
   events.When([&] { return form.StepCounter == 520; }, [&] { form.Command6.Click(); });
   form.Command4.Click();
   EXPECT_EQ(waited, At(1, {550, 450, 400, 350, 300, 250, 200, 150}));
+}
+
+// The driver says a run stands at a stop only while the innermost run waits
+// in one: at every pass that waits for "次", and at none of the passes of a
+// display delay, also those of a manual run started inside a stop, after
+// which the outer stop stands again.
+TEST_F(ManualTest, AtAStopOnlyWhileTheInnermostRunWaitsInOne) {
+  std::vector<std::pair<int, int>> atStop;
+  int delayPassesAtStop = 0, delayPasses = 0;
+  events.Watch([&] {
+    if (events.WaitingForInput()) {
+      if (driver->AtStop()) atStop.push_back({events.Depth(), form.StepCounter});
+    } else if (playback::IsStop(form.Text1.Text(), 5, 50) == false &&
+               form.StepCounter >= 100) {
+      ++delayPasses;
+      delayPassesAtStop += driver->AtStop() ? 1 : 0;
+    }
+  });
+  events.When([&] { return StopAt(500) && events.Depth() == 1; }, [&] { form.Command4.Click(); });
+  // The inner run leaves "次" disabled: "初期画面" releases the outer stop.
+  events.When([&] { return StopAt(99) && events.Depth() == 1; },
+              [&] { events.AtPass(events.Passes() + 1, [&] { form.Command3.Click(); }); });
+  PressNextAtEveryStop();
+  EXPECT_FALSE(driver->AtStop());
+  form.Command4.Click();
+  EXPECT_FALSE(driver->AtStop());
+  EXPECT_GT(delayPasses, 500);
+  EXPECT_EQ(delayPassesAtStop, 0);
+  // The outer run's stops before and after the inner run (which leaves 99
+  // and so ends the outer run's first leg), the inner one's between.
+  std::vector<std::pair<int, int>> expected = Join(
+      Join(At(1, {550, 500}), At(2, {550, 500, 450, 400, 350, 300, 250, 200, 150})), At(1, {99, 300, 250, 200, 150}));
+  atStop.erase(std::unique(atStop.begin(), atStop.end()), atStop.end());
+  EXPECT_EQ(atStop, expected);
 }
 
 // "初期画面" at the stop at 20.0 releases it: the run goes on with 20.1, "次"

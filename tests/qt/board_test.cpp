@@ -235,23 +235,90 @@ TEST_F(Board, CtrlSWritesAPngOrAPdfByTheName) {
   p.form.gamen.DrawLine(100, 300, 160, 300, 0xFF0000);
   const struct {
     const char* name;
-    bool pdf;
-  } rows[] = {{"board.png", false}, {"board.PNG", false}, {"board.pdf", true}, {"board.PDF", true}};
+    const char* written;  // the file that comes out
+    QByteArray magic;     // its first bytes
+  } rows[] = {
+      {"board.png", "board.png", "\x89PNG"},      {"board.PNG", "board.PNG", "\x89PNG"},
+      {"board.pdf", "board.pdf", "%PDF"},          {"board.PDF", "board.PDF", "%PDF"},
+      {"board.jpg", "board.jpg", "\xFF\xD8\xFF"}, {"board.JPEG", "board.JPEG", "\xFF\xD8\xFF"},
+      {"board.bmp", "board.bmp", "BM"},            {"board", "board.png", "\x89PNG"},
+      {"board.txt", "board.txt.png", "\x89PNG"},   {"board.png.gif", "board.png.gif.png", "\x89PNG"},
+  };
   for (const auto& row : rows) {
     dialogs.name = folder.filePath(row.name);
+    const QString written = folder.filePath(row.written);
     Press(Qt::Key_S);
     ASSERT_EQ(dialogs.failures.size(), 0u) << dialogs.failures.front().toStdString();
-    if (row.pdf) {
-      ExpectBoardPdf(dialogs.name);
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << row.name << " gave no " << row.written;
+    EXPECT_TRUE(file.read(8).startsWith(row.magic)) << row.name;
+    file.close();
+    if (row.magic == "%PDF") {
+      ExpectBoardPdf(written);
     } else {
-      const QImage image(dialogs.name, "PNG");
+      const QImage image(written);
       ASSERT_EQ(image.size(), QSize(2048, 1374)) << row.name;
-      EXPECT_EQ(image.pixel(2 * (282 + 130), 2 * (98 + 300)) & 0xFFFFFF, 0xFF0000u) << row.name;
+      // JPEG is lossy: near the pen's red.
+      const QRgb ink = image.pixel(2 * (282 + 130), 2 * (98 + 300));
+      EXPECT_GT(qRed(ink), 230) << row.name;
+      EXPECT_LT(qGreen(ink) + qBlue(ink), 40) << row.name;
     }
-    QFile::remove(dialogs.name);
+    // Nothing else is written: no second file, no file under the name typed.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{row.written}) << row.name;
+    QFile::remove(written);
   }
-  ASSERT_EQ(dialogs.suggestions.size(), 4u);
+  ASSERT_EQ(dialogs.suggestions.size(), std::size(rows));
   EXPECT_TRUE(QFileInfo(dialogs.suggestions[0]).fileName().startsWith("walkgraph-"));
+}
+
+// Reached with Tab, the canvas shows a focus frame as the buttons do: drawn
+// around it, outside its border, so outside the graph, at the layout's size
+// and scaled down; no picture of the board has it.
+TEST_F(Board, TheCanvasShowsItsFocusOutsideTheGraph) {
+  for (const QSize size : {QSize(1024, 687), QSize(800, 537)}) {
+    p.window.resize(size);
+    QApplication::processEvents();
+    const qreal scale = p.window.Scale();
+    SCOPED_TRACE(testing::Message() << "at scale " << scale);
+    // Tab as the keyboard gives it, until the canvas has the focus.
+    for (int k = 0; k < 40 && QApplication::focusWidget() != &Canvas(); ++k) {
+      QTest::keyClick(p.window.windowHandle(), Qt::Key_Tab);
+      QApplication::processEvents();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), &Canvas());
+    const QImage focused = p.window.grab().toImage();
+    const QImage picture = qt::BoardImage(p.view, 1);
+    QApplication::focusWidget()->clearFocus();
+    QApplication::processEvents();
+    const QImage unfocused = p.window.grab().toImage();
+    // The picture taken while the canvas had the focus is the one without.
+    EXPECT_EQ(test::DifferingPixels(picture, qt::BoardImage(p.view, 1)), 0);
+    // What the focus changed lies in a ring around the canvas's box.
+    const QRectF box = QRectF(p.view.geometry().topLeft() + QPointF(280, 96) * scale, QSizeF(729, 577) * scale);
+    int changed = 0, inside = 0, far = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+      for (int x = 0; x < focused.width(); ++x) {
+        if (focused.pixel(x, y) == unfocused.pixel(x, y)) continue;
+        ++changed;
+        const QPointF at(x + 0.5, y + 0.5);
+        if (box.adjusted(1, 1, -1, -1).contains(at)) ++inside;
+        if (!box.adjusted(-5 * scale - 1, -5 * scale - 1, 5 * scale + 1, 5 * scale + 1).contains(at)) ++far;
+      }
+    }
+    EXPECT_GT(changed, 500) << "no focus frame to see";
+    // The pens on the canvas show their own focus, not the canvas's frame.
+    for (int k = 0; k < 40 && QApplication::focusWidget() != &Canvas(); ++k) {
+      QTest::keyClick(p.window.windowHandle(), Qt::Key_Tab);
+      QApplication::processEvents();
+    }
+    QTest::keyClick(p.window.windowHandle(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_TRUE(Canvas().isAncestorOf(QApplication::focusWidget()));
+    const QImage pens = p.window.grab().toImage();
+    EXPECT_EQ(pens.pixel(box.topLeft().toPoint() - QPoint(2, 2)), unfocused.pixel(box.topLeft().toPoint() - QPoint(2, 2)));
+    EXPECT_EQ(inside, 0) << "the frame reaches into the canvas";
+    EXPECT_EQ(far, 0) << "the focus changed more than a frame around the canvas";
+  }
 }
 
 // A cancelled dialog writes nothing and says nothing.

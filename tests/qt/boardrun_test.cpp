@@ -170,18 +170,18 @@ TEST_F(DuringARun, EndingWithADialogOpen) {
 }
 
 // Qt's save dialog: a name typed without an ending takes the ending of the
-// type chosen in the dialog; a name with one keeps it.
+// type chosen in the dialog; a name with one keeps it. The types, in order:
+// PNG, JPEG, BMP, PDF.
 TEST_F(DuringARun, TheSaveDialogAddsTheChosenTypesEnding) {
   QTemporaryDir folder;
   const struct {
     const char* typed;
-    bool pdfChosen;
+    int type;
     const char* expected;
   } rows[] = {
-      {"board", false, "board.png"},
-      {"board", true, "board.pdf"},
-      {"board.png", true, "board.png"},
-      {"board.pdf", false, "board.pdf"},
+      {"board", 0, "board.png"},     {"board", 3, "board.pdf"},     {"board", 1, "board.jpg"},
+      {"board", 2, "board.bmp"},     {"board.png", 3, "board.png"}, {"board.pdf", 0, "board.pdf"},
+      {"board.jpeg", 2, "board.jpeg"},
   };
   for (const auto& row : rows) {
     QTimer::singleShot(50, [&] {
@@ -189,10 +189,13 @@ TEST_F(DuringARun, TheSaveDialogAddsTheChosenTypesEnding) {
       ASSERT_NE(dialog, nullptr);
       auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
       auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-      ASSERT_NE(types, nullptr);
-      ASSERT_NE(name, nullptr);
-      ASSERT_EQ(types->count(), 2);
-      types->setCurrentIndex(row.pdfChosen ? 1 : 0);
+      // Whatever is missing, the dialog closes, so that the test goes on.
+      if (types == nullptr || name == nullptr || types->count() != 4) {
+        ADD_FAILURE() << "the dialog's type list or name box is not as expected";
+        dialog->reject();
+        return;
+      }
+      types->setCurrentIndex(row.type);
       // As a click on the list gives them.
       emit types->activated(types->currentIndex());
       emit types->textActivated(types->currentText());
@@ -201,7 +204,7 @@ TEST_F(DuringARun, TheSaveDialogAddsTheChosenTypesEnding) {
     });
     qt::QtBoardDialogs dialogs;
     const QString chosen = dialogs.SaveFileName(nullptr, folder.filePath("walkgraph-2024-03-05-0907.png"));
-    EXPECT_EQ(chosen.toStdString(), folder.filePath(row.expected).toStdString()) << row.typed << (row.pdfChosen ? " as PDF" : " as PNG");
+    EXPECT_EQ(chosen.toStdString(), folder.filePath(row.expected).toStdString()) << row.typed << " as type " << row.type;
   }
 }
 

@@ -4,6 +4,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "tests/qt/startedprogram.h"
@@ -13,22 +17,106 @@ namespace {
 
 using Started = test::StartedProgram;
 
-// Presentation clickers send PageDown: it presses "次" only while that is
-// enabled, wherever the focus is, and does nothing to the focused control.
-TEST_F(Started, PageDownPressesNextWhereverTheFocusIs) {
-  for (const Element* element : p.form.FocusOrder()) {
-    QWidget* widget = p.view.WidgetOf(*element);
-    if (widget == nullptr || !widget->isEnabled()) continue;
-    for (const bool enabled : {false, true}) {
-      widget->setFocus(Qt::TabFocusReason);
-      p.form.Command6.SetEnabled(enabled);
-      p.form.NextPressed = 0;
-      const std::string speed = p.form.Combo1.Text();
-      Press(Qt::Key_PageDown);
-      EXPECT_EQ(p.form.NextPressed, enabled ? 1 : 0) << element->FullName() << (enabled ? " enabled" : " disabled");
-      EXPECT_EQ(p.form.Combo1.Text(), speed) << element->FullName();
-    }
+// Watches a manual run from a timer that fires in its waits: `atStop` at each
+// stop it stands at (with the clock's text), `moving` at each wait between
+// stops. A callback may press keys; the run goes on from there. The stop
+// at 0.0, which the reset has released already, is not counted.
+struct RunScript {
+  RunScript(Program& p, std::function<void(const std::string&)> atStop, std::function<void(const std::string&)> moving)
+      : p(p) {
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [this, atStop, moving] {
+      const std::string clock = this->p.form.Text1.Text();
+      // The stop at 0.0 passes at once, seen or not.
+      if (this->p.runs->AtStop() && clock != " 0.0") {
+        if (stops.empty() || stops.back() != clock) {
+          stops.push_back(clock);
+          atStop(clock);
+        }
+      } else if (this->p.runs->Depth() > 0) {
+        moving(clock);
+      }
+    });
   }
+  // A manual run of P alone, watched to its end.
+  void Run() {
+    timer.start();
+    p.form.Command4.Click();
+    timer.stop();
+  }
+  Program& p;
+  QTimer timer;
+  std::vector<std::string> stops;
+};
+
+// Presentation clickers send PageDown: at a stop it presses "次" wherever the
+// focus is and does nothing to the focused control; outside a run it does
+// nothing.
+TEST_F(Started, PageDownPressesNextAtAStopWhereverTheFocusIs) {
+  p.form.Command6.SetEnabled(true);
+  p.form.NextPressed = 0;
+  Press(Qt::Key_PageDown);
+  EXPECT_EQ(p.form.NextPressed, 0) << "outside a run";
+
+  p.form.Combo1.SetText("0");
+  RunScript script(
+      p,
+      [this](const std::string& clock) {
+        if (clock != " 5.0") {
+          Press(Qt::Key_PageDown);
+          return;
+        }
+        for (const Element* element : p.form.FocusOrder()) {
+          QWidget* widget = p.view.WidgetOf(*element);
+          if (widget == nullptr || !widget->isEnabled() || !widget->isVisible()) continue;
+          widget->setFocus(Qt::TabFocusReason);
+          p.form.NextPressed = 0;
+          const std::string speed = p.form.Combo1.Text();
+          Press(Qt::Key_PageDown);
+          EXPECT_EQ(p.form.NextPressed, 1) << element->FullName();
+          EXPECT_EQ(p.form.Combo1.Text(), speed) << element->FullName();
+        }
+      },
+      [](const std::string&) {});
+  script.Run();
+  EXPECT_EQ(script.stops.size(), 9u);
+  EXPECT_FALSE(p.form.Command6.Enabled());
+}
+
+// A clicker pressed twice in quick succession passes one stop: a press while
+// the walk moves between stops does nothing, and only a press at the next
+// stop goes on from there. A click on "次" itself, between stops too, lets
+// the walk pass the next stop as before.
+TEST_F(Started, PageDownBetweenStopsDoesNothing) {
+  p.form.Combo1.SetText("5");
+  bool pressedMoving = false, clickedMoving = false;
+  RunScript script(
+      p,
+      [this](const std::string& clock) {
+        Press(Qt::Key_PageDown);
+        // The second press of a double press comes while still at the stop,
+        // or while the walk has just moved on.
+        if (clock == " 5.0") Press(Qt::Key_PageDown);
+      },
+      [&](const std::string& clock) {
+        if (clock == " 7.0" && !pressedMoving) {
+          pressedMoving = true;
+          p.form.NextPressed = 0;
+          Press(Qt::Key_PageDown);
+          EXPECT_EQ(p.form.NextPressed, 0) << "PageDown at " << clock;
+        }
+        if (clock == " 12.0" && !clickedMoving) {
+          clickedMoving = true;
+          QTest::mouseClick(p.view.WidgetOf(p.form.Command6), Qt::LeftButton);
+          EXPECT_EQ(p.form.NextPressed, 1) << "the click at " << clock;
+        }
+      });
+  script.Run();
+  EXPECT_TRUE(pressedMoving);
+  EXPECT_TRUE(clickedMoving);
+  // 15.0 is passed by the click; 10.0 is not passed by the press.
+  const std::vector<std::string> expected{" 5.0", " 10.0", " 20.0", " 25.0", " 30.0", " 35.0", " 40.0", " 45.0"};
+  EXPECT_EQ(script.stops, expected);
 }
 
 TEST_F(Started, OtherKeysKeepTheirMeaning) {

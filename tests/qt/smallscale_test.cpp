@@ -8,12 +8,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
+#include "platform/qt/scaledwindow.h"
 #include "tests/qt/qtfixture.h"
 
 namespace wg {
@@ -47,6 +50,10 @@ class SmallScale : public ::testing::Test {
     ASSERT_EQ(p.window.size(), size);
   }
   QImage Shot() { return p.window.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  // What the window's backing store holds: the screen as painted so far.
+  QImage OnScreen() {
+    return p.window.screen()->grabWindow(p.window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  }
   qreal Ratio() const { return p.window.devicePixelRatioF(); }
 
   // A left-button drag over the window, as the mouse would send it: one
@@ -140,20 +147,29 @@ TEST_F(SmallScale, TheInkLiesUnderThePointer) {
   for (const QSize size : sizes) {
     ResizeTo(size);
     p.form.gamen.Wipe();
+    QApplication::processEvents();
     const Placement at = PlacementIn(size);
     // Canvas points, across the grid lines and clear of the axes' labels.
     const QPointF from = at.OnScreen({282 + 120.3, 98 + 140.6});
     const QPointF to = at.OnScreen({282 + 520.7, 98 + 330.2});
     const QImage before = Shot();
+    const QImage shownBefore = OnScreen();
     Drag(from, to);
+    // What the screen shows after the stroke's own repaints, box by box,
+    // and a repaint of the whole window. The offscreen screen's own picture
+    // has the device's pixels only at ratio 1.
     const QImage shot = Shot();
-    const InkFit fit = FitOf(before, shot, Ratio(), from, to);
+    std::vector<std::pair<const char*, InkFit>> seen{{"repainted", FitOf(before, shot, Ratio(), from, to)}};
+    if (Ratio() == 1) seen.push_back({"while drawn", FitOf(shownBefore, OnScreen(), 1, from, to)});
     const qreal halfWidth = p.form.gamen.DrawWidth() / 2 * at.scale;
-    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " at ratio " << Ratio());
-    EXPECT_GT(fit.inkPixels, 0);
-    EXPECT_LE(fit.medianDistance, 1.0);
-    EXPECT_LE(fit.farthest, halfWidth + 1.5);
-    EXPECT_EQ(fit.covered, 1.0);
+    for (const auto& [when, fit] : seen) {
+      SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " at ratio " << Ratio() << ", "
+                                      << when);
+      EXPECT_GT(fit.inkPixels, 0);
+      EXPECT_LE(fit.medianDistance, 1.0);
+      EXPECT_LE(fit.farthest, halfWidth + 1.5);
+      EXPECT_EQ(fit.covered, 1.0);
+    }
   }
 }
 
@@ -184,6 +200,30 @@ TEST_F(SmallScale, ControlsAnswerWhereTheyAreDrawn) {
     EXPECT_TRUE(combo->view()->isVisible());
     combo->hidePopup();
     QApplication::processEvents();
+  }
+}
+
+// Fitted to a screen's available area (less the frame), the window holds
+// the layout centred with equal margins, within a device pixel, on opposite
+// sides, at the largest scale that fits, and lies within the area: desktops
+// of 1920 x 1080 scaled by 2 and 1.5, 1366 x 768 by 1.25, 1280 x 720 by 1.5,
+// 1024 x 768 and others.
+TEST_F(SmallScale, AFittedWindowHasEvenMargins) {
+  const QSize areas[] = {{952, 500}, {1272, 680}, {1085, 574}, {845, 440}, {1016, 704}, {1016, 728}, {900, 900},
+                         {600, 1000}, {777, 555}};
+  for (const QSize area : areas) {
+    const QSize size = qt::ScaledWindow::FittedSize(kLayout.toSize(), area);
+    SCOPED_TRACE(testing::Message() << "area " << area.width() << "x" << area.height() << ", window "
+                                    << size.width() << "x" << size.height() << ", ratio " << Ratio());
+    EXPECT_LE(size.width(), area.width());
+    EXPECT_LE(size.height(), area.height());
+    ResizeTo(size);
+    EXPECT_GT(p.window.Scale(), qt::ScaledWindow::OpeningScale(kLayout.toSize(), area) - 3.0 / 1024);
+    const QRect layout = p.view.geometry();
+    const int left = layout.left(), right = size.width() - layout.right() - 1;
+    const int top = layout.top(), bottom = size.height() - layout.bottom() - 1;
+    EXPECT_LE(std::abs(left - right) * Ratio(), 1.0) << left << " and " << right;
+    EXPECT_LE(std::abs(top - bottom) * Ratio(), 1.0) << top << " and " << bottom;
   }
 }
 

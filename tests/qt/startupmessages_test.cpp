@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <string>
 
 namespace {
 
@@ -70,23 +71,49 @@ class LatinFontsOnly {
 TEST(StartUpMessages, WithoutADisplayTwoLinesAndStatusOne) {
   const struct {
     const char* situation;
+    QStringList args;
     QStringList set;
+    const char* reason;  // after "no display could be opened ...: "
   } rows[] = {
-      {"no DISPLAY", {}},
-      {"a display that cannot be opened", {"DISPLAY=:4849"}},
-      {"no Wayland compositor", {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=walkgraph-test-nowhere"}},
-      {"a Wayland session without one, X not set either",
-       {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=walkgraph-test-nowhere"}},
+      {"no DISPLAY", {}, {}, "DISPLAY is not set."},
+      {"a display that cannot be opened", {}, {"DISPLAY=:4849"}, "the display \":4849\" named in DISPLAY cannot be reached."},
+      {"a display given on the command line", {"-display", ":4850"}, {}, "the display \":4850\" given by -display cannot be reached."},
+      {"a display given with =", {"--display=:4851"}, {"DISPLAY=:4849"},
+       "the display \":4851\" given by -display cannot be reached."},
+      {"no Wayland compositor", {}, {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=walkgraph-test-nowhere"},
+       "the platform \"wayland\" named in QT_QPA_PLATFORM cannot be started."},
+      {"a Wayland session without one, X not set either", {},
+       {"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=walkgraph-test-nowhere"}, "DISPLAY is not set."},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.situation);
-    const Outcome run = RunToEnd(WALKGRAPH_BIN, {}, row.set);
+    const Outcome run = RunToEnd(WALKGRAPH_BIN, row.args, row.set);
     // A normal exit: Qt's abort would be a crash with a core dump.
     EXPECT_EQ(run.status, QProcess::NormalExit);
     EXPECT_EQ(run.exitCode, 1);
     ASSERT_EQ(run.lines.size(), 2) << run.lines.join('\n').toStdString();
-    EXPECT_TRUE(run.lines[0].startsWith("walkgraph: there is no display to show the window on")) << run.lines[0].toStdString();
+    EXPECT_EQ(run.lines[0].toStdString(),
+              std::string("walkgraph: no display could be opened to show the window on: ") + row.reason);
     EXPECT_TRUE(run.lines[1].contains("xvfb-run")) << run.lines[1].toStdString();
+  }
+}
+
+// With no display at all, the offscreen platform asked for on the command
+// line, in either spelling, is the one Qt starts: the window comes up and
+// stays until it is ended.
+TEST(StartUpMessages, ThePlatformOptionIsTakenInEitherSpelling) {
+  for (const QStringList& args : {QStringList{"-platform", "offscreen"}, QStringList{"--platform=offscreen"},
+                                  QStringList{"--platform=offscreen", "--style=Fusion", "--geometry=800x600"}}) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    QTemporaryDir runtime;
+    QProcess child;
+    child.setProcessEnvironment(Environment(runtime, {}));
+    child.start(WALKGRAPH_BIN, args);
+    ASSERT_TRUE(child.waitForStarted());
+    EXPECT_FALSE(child.waitForFinished(1500)) << "ended with " << child.exitCode() << ": "
+                                              << child.readAllStandardError().toStdString();
+    child.kill();
+    child.waitForFinished();
   }
 }
 

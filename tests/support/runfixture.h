@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "playback/playback.h"
@@ -20,7 +21,7 @@ namespace wg::test {
 // wg_testsupport.
 struct RunWindow {
   RunWindow() {
-    playback::Wire(form);
+    driver = playback::Wire(form);
     toggles::Wire(form);
     form.Load();
     form.Combo1.SetText("1");
@@ -33,6 +34,7 @@ struct RunWindow {
 
   ScriptedEvents events;
   Form1 form{events, events};
+  std::shared_ptr<const playback::RunDriver> driver;
 };
 
 // The same window as a test fixture, with ways to watch a run in it.

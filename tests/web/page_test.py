@@ -118,7 +118,9 @@ class PageTest(unittest.TestCase):
             ".observe(document.querySelector('.wg-live'), {childList: true, characterData: true, subtree: true});")
         self.Speed("20")
         self.Press("Command2")
-        b.WaitFor("trail.length >= 40")
+        # One more than the steps asked for below: the reset's "0.0" may be
+        # the trail's first entry, and is dropped there.
+        b.WaitFor("trail.length >= 41")
         # P alone during the first leg of P and Q.
         self.Press("Command1")
         self.Settled(" 50.0", 60)
