@@ -84,8 +84,8 @@ TEST_F(Started, PageDownPressesNextAtAStopWhereverTheFocusIs) {
 }
 
 // A clicker pressed twice in quick succession passes one stop: a press while
-// the walk moves between stops does nothing, and only a press at the next
-// stop goes on from there. A click on "次" itself, between stops too, lets
+// the walk moves between stops does nothing, nor do the repeats of a key
+// held down, and only a press at the next stop goes on from there. A click on "次" itself, between stops too, lets
 // the walk pass the next stop as before.
 TEST_F(Started, PageDownBetweenStopsDoesNothing) {
   p.form.Combo1.SetText("5");
@@ -93,6 +93,13 @@ TEST_F(Started, PageDownBetweenStopsDoesNothing) {
   RunScript script(
       p,
       [this](const std::string& clock) {
+        if (clock == " 10.0") {
+          // A clicker's key held down from before: its repeats do nothing.
+          for (int k = 0; k < 3; ++k)
+            qt_handleKeyEvent(p.window.windowHandle(), QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier, {}, true);
+          QApplication::processEvents();
+          EXPECT_EQ(p.form.NextPressed, 0) << "repeats at " << clock;
+        }
         Press(Qt::Key_PageDown);
         // The second press of a double press comes while still at the stop,
         // or while the walk has just moved on.
