@@ -30,13 +30,14 @@ int main() {
   wg::web::WebEventPass events(ticks);
   wg::Form1 form(events, ticks);
   // The click actions are wired before start-up, whose reset already uses them.
-  wg::WireBehaviour(form);
+  const auto runs = wg::WireBehaviour(form);
   form.Load();
   wg::web::WebBoard board(form);
   wg::web::WebDrawingLayer layer(form.gamen, board);
   wg::web::WebInput input(board, events);
-  // Presentation clickers send PageDown: it goes on from a manual stop.
-  input.BindKey(PageDown, form.Command6);
+  // Presentation clickers send PageDown: it goes on from a manual stop, and
+  // only there; pressed again while the walk moves on, it does nothing.
+  input.BindKey(PageDown, form.Command6, [&runs] { return runs->AtStop(); });
   // The same names as the window's, worked out from the same captions. The
   // page is told them once: the graph's account of its lines, which changes
   // with every run, is left out rather than left behind.
@@ -44,6 +45,17 @@ int main() {
     wg::web::page::Name(board.IdOf(*row.element), row.name, row.element == &form.gamen ? "" : row.description);
   }
   wg::web::page::Live(board.IdOf(form.Text1));
+  // Tab goes round the controls in the window's order; the pens are one
+  // stop, their arrow keys move between them.
+  int place = 0;
+  for (const wg::Element* control : form.FocusOrder()) {
+    ++place;
+    if (control->Kind() != wg::ElementKind::OptionButton) {
+      wg::web::page::TabOrder(board.IdOf(*control), place);
+      continue;
+    }
+    for (int i = 0; i < form.Option1.Count(); ++i) wg::web::page::TabOrder(board.IdOf(form.Option1[i]), place);
+  }
   events.BeforeSleep = [&board] { board.Paint(); };
   events.HandlePending = [&input] { input.HandlePending(); };
   while (!events.Ending()) events.PassUntilInput();

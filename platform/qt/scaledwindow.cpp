@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/layoutfit.h"
 #include "platform/qt/formview.h"
 
 namespace wg::qt {
@@ -85,9 +86,9 @@ void ScaledWindow::ToggleFullScreen() { setWindowState(windowState() ^ Qt::Windo
 
 void ScaledWindow::Fit() {
   const QSize own = layout.LayoutSize();
-  const qreal scale = std::min(qreal(width()) / own.width(), qreal(height()) / own.height());
-  layout.SetScale(scale);
-  layout.move((width() - layout.width()) / 2, (height() - layout.height()) / 2);
+  const LayoutFit fit = FitLayout(own.width(), own.height(), width(), height());
+  layout.SetScale(fit.Scale);
+  layout.move(fit.Left, fit.Top);
 }
 
 void ScaledWindow::paintEvent(QPaintEvent* event) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "platform/layoutfit.h"
 #include "platform/qt/elementpainter.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/formview.h"
@@ -21,7 +22,7 @@ qreal LayoutScaleOf(const QWidget& widget) {
 }
 
 QRect ScaledBox(const QRectF& layout, qreal scale) {
-  const auto edge = [scale](qreal v) { return static_cast<int>(std::lround(v * scale)); };
+  const auto edge = [scale](qreal v) { return LayoutFit::Edge(v, scale); };
   const int left = edge(layout.left());
   const int top = edge(layout.top());
   return {left, top, edge(layout.right()) - left, edge(layout.bottom()) - top};

@@ -13,6 +13,12 @@ EM_JS(void, JsBegin, (float w, float h, int back), { WG.Begin(w, h, back); });
 EM_JS(float, JsMeasure, (const char* text, float px), { return WG.Measure(UTF8ToString(text), px); });
 EM_JS(float, JsLineHeight, (float px), { return WG.LineHeight(px); });
 EM_JS(float, JsScale, (), { return WG.Scale(); });
+EM_JS(void, JsViewport, (double* out), {
+  const v = WG.Viewport();
+  HEAPF64[out >> 3] = v[0];
+  HEAPF64[(out >> 3) + 1] = v[1];
+});
+EM_JS(void, JsShow, (double scale, int left, int top), { WG.Show(scale, left, top); });
 EM_JS(void, JsClip, (float x, float y, float w, float h), { WG.Clip(x, y, w, h); });
 EM_JS(void, JsUnclip, (), { WG.Unclip(); });
 EM_JS(void, JsFill, (float x, float y, float w, float h, int c), { WG.Fill(x, y, w, h, c); });
@@ -41,6 +47,7 @@ EM_JS(void, JsName, (int id, const char* name, const char* description), {
   WG.Name(id, UTF8ToString(name), UTF8ToString(description));
 });
 EM_JS(void, JsLive, (int id), { WG.Live(id); });
+EM_JS(void, JsTabOrder, (int id, int place), { WG.TabOrder(id, place); });
 EM_JS(void, JsEnd, (), { WG.End(); });
 // The input's numbers go to `out`; its text, if any, comes back as a string
 // the caller frees.
@@ -68,6 +75,13 @@ void Begin(float width, float height, Rgb back) { JsBegin(width, height, Color(b
 float Measure(const std::string& text, float px) { return JsMeasure(text.c_str(), px); }
 float LineHeight(float px) { return JsLineHeight(px); }
 float Scale() { return JsScale(); }
+void Viewport(double& width, double& height) {
+  double size[2] = {};
+  JsViewport(size);
+  width = size[0];
+  height = size[1];
+}
+void Show(double scale, int left, int top) { JsShow(scale, left, top); }
 void Clip(float x, float y, float w, float h) { JsClip(x, y, w, h); }
 void Unclip() { JsUnclip(); }
 void Fill(float x, float y, float w, float h, Rgb color) { JsFill(x, y, w, h, Color(color)); }
@@ -100,6 +114,7 @@ void Name(int id, const std::string& name, const std::string& description) {
   JsName(id, name.c_str(), description.c_str());
 }
 void Live(int id) { JsLive(id); }
+void TabOrder(int id, int place) { JsTabOrder(id, place); }
 void End() { JsEnd(); }
 
 Input Take() {

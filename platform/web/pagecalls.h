@@ -14,6 +14,10 @@ float Measure(const std::string& text, float px);
 float LineHeight(float px);
 // Device pixels per layout pixel.
 float Scale();
+// The viewport's size in its own (CSS) pixels.
+void Viewport(double& width, double& height);
+// Stands the layout in the viewport at `scale`, its corner at (left, top).
+void Show(double scale, int left, int top);
 
 void Clip(float x, float y, float w, float h);
 void Unclip();
@@ -39,6 +43,8 @@ void Sync(int id, const std::string& text, Rgb back, FontSpec font, int flag, in
 void Items(int id, const std::string& items);
 void Name(int id, const std::string& name, const std::string& description);
 void Live(int id);
+// The control's place in the keyboard's order, from 1.
+void TabOrder(int id, int place);
 void End();
 
 // One queued input: its kind and element, four numbers and maybe a text.

@@ -74,6 +74,7 @@ int Optional(const std::optional<Rgb>& c) { return c ? static_cast<int>(*c) : -1
 
 WebBoard::WebBoard(Window& window) : window(window) {
   page::Begin(window.Width(), window.Height(), window.BackColor());
+  FitViewport();
   window.SetObserver(this);
   Collect(window);
   for (Element* e : elements) {
@@ -151,7 +152,11 @@ void WebBoard::SyncControl(Element& e) {
       Origin(e, x, y);
       page::Place(id, e.Left() + b, e.Top() + b, e.Width() - 2 * b, e.Height() - 2 * b, e.Visible());
       page::CanvasBox(x, y, e.Width() - 2 * b, e.Height() - 2 * b);
-      Invalidate();
+      // A new pen changes the canvas's drawing width, which shows nothing.
+      const auto& canvas = static_cast<const Canvas&>(e);
+      const CanvasLook look{e.Left(), e.Top(), e.Width(), e.Height(), e.Visible(), canvas.BackColor()};
+      if (!(look == canvasLook)) Invalidate();
+      canvasLook = look;
       return;
     }
     case ElementKind::Button: {
@@ -195,14 +200,25 @@ void WebBoard::ElementChanged(Element& element) {
     Invalidate();
     return;
   }
+  // Controls follow the model once a pass, however often a step touched them.
   if (element.Windowed()) {
-    SyncControl(element);
+    if (std::find(unsynced.begin(), unsynced.end(), &element) == unsynced.end()) unsynced.push_back(&element);
     return;
   }
   if (whole) return;
   const auto at = painted.find(&element);
   if (at != painted.end()) dirty.Add(at->second);
   dirty.Add(WindowBounds(element));
+}
+
+void WebBoard::FitViewport() {
+  double width = 0;
+  double height = 0;
+  page::Viewport(width, height);
+  if (width <= 0 || height <= 0) return;
+  fit = FitLayout(window.Width(), window.Height(), width, height);
+  page::Show(fit.Scale, fit.Left, fit.Top);
+  Invalidate();
 }
 
 void WebBoard::Invalidate() {
@@ -223,6 +239,8 @@ PixelBox WebBoard::CanvasClient(const Canvas& canvas) {
 }
 
 void WebBoard::Paint() {
+  for (Element* e : unsynced) SyncControl(*e);
+  unsynced.clear();
   std::vector<PixelBox> boxes;
   if (whole) {
     page::LayerFit();
@@ -238,9 +256,19 @@ void WebBoard::Paint() {
   }
 }
 
-void WebBoard::PaintBox(const PixelBox& box) {
-  page::Clip(box.Left, box.Top, box.Width, box.Height);
-  page::Fill(box.Left, box.Top, box.Width, box.Height, window.BackColor());
+// A box repainted on its own must end on whole device pixels: an edge
+// inside a device pixel would blend the repaint with what was there, and
+// leave the box's outline on the board.
+void WebBoard::PaintBox(const PixelBox& dirtyBox) {
+  const double k = page::Scale();
+  const auto edge = [k](double v, bool out) { return static_cast<float>((out ? std::ceil(v * k) : std::floor(v * k)) / k); };
+  const float left = edge(dirtyBox.Left, false);
+  const float top = edge(dirtyBox.Top, false);
+  const float right = edge(dirtyBox.Right(), true);
+  const float bottom = edge(dirtyBox.Bottom(), true);
+  const PixelBox box = Around(left, top, right, bottom);
+  page::Clip(left, top, right - left, bottom - top);
+  page::Fill(left, top, right - left, bottom - top, window.BackColor());
   PaintChildren(window, 0, 0, box);
   // The windowed elements other than the canvas are DOM controls above it.
   for (Element* child : window.Children()) {

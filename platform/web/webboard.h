@@ -6,6 +6,7 @@
 
 #include "platform/dirtyboxes.h"
 #include "platform/element.h"
+#include "platform/layoutfit.h"
 #include "platform/window.h"
 
 namespace wg {
@@ -30,7 +31,11 @@ class WebBoard : public ElementObserver {
 
   // Paints what changed since the last paint.
   void Paint();
-  // The whole board is painted anew, as after the viewport changed.
+  // Fits the layout into the page's viewport as it is now, and paints it
+  // anew there.
+  void FitViewport();
+  const LayoutFit& Fit() const { return fit; }
+  // The whole board is painted anew.
   void Invalidate();
   // A box of window pixels is painted anew.
   void Dirty(const PixelBox& box);
@@ -59,7 +64,17 @@ class WebBoard : public ElementObserver {
   // The box each windowless element was last painted in.
   std::unordered_map<const Element*, PixelBox> painted;
   DirtyBoxes dirty;
+  std::vector<Element*> unsynced;
   bool whole = true;
+  LayoutFit fit;
+  // What of the canvas shows on the board.
+  struct CanvasLook {
+    float Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Visible = false;
+    Rgb Back = 0;
+    bool operator==(const CanvasLook&) const = default;
+  };
+  CanvasLook canvasLook;
 };
 
 }  // namespace wg::web

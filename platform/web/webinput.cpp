@@ -6,6 +6,7 @@
 #include "platform/checkbox.h"
 #include "platform/combobox.h"
 #include "platform/eventpass.h"
+#include "platform/layoutfit.h"
 #include "platform/optionbutton.h"
 #include "platform/textbox.h"
 #include "platform/web/pagecalls.h"
@@ -43,17 +44,42 @@ void Type(Element& e, const std::string& text) {
 
 }  // namespace
 
+void WebInput::Pointer(int kind, float code, bool shift, float viewportX, float viewportY) {
+  Element* e = nullptr;
+  for (Element* candidate : board.Elements()) {
+    if (candidate->Kind() == ElementKind::Canvas && candidate->Visible()) e = candidate;
+  }
+  if (e == nullptr) return;
+  auto& canvas = static_cast<Canvas&>(*e);
+  const PixelBox client = WebBoard::CanvasClient(canvas);
+  const LayoutFit& fit = board.Fit();
+  const auto x = static_cast<float>(fit.LayoutX(viewportX) - client.Left);
+  const auto y = static_cast<float>(fit.LayoutY(viewportY) - client.Top);
+  const bool inside = x >= 0 && y >= 0 && x < client.Width && y < client.Height;
+  const MouseButton button = ButtonOf(code);
+  if (kind == page::Down) {
+    if (!inside) return;
+    pressed = true;
+    canvas.MouseDown(button, shift, x, y);
+  } else if (kind == page::Move) {
+    if (inside || pressed) canvas.MouseMove(button, shift, x, y);
+  } else if (pressed) {
+    pressed = false;
+    canvas.MouseUp(button, shift, x, y);
+  }
+}
+
 void WebInput::HandlePending() {
   while (!events.Ending()) {
     const page::Input input = page::Take();
     if (input.Kind == page::None) return;
     if (input.Kind == page::Resize) {
-      board.Invalidate();
+      board.FitViewport();
       continue;
     }
     if (input.Kind == page::Key) {
       const auto at = keys.find(static_cast<int>(input.A));
-      if (at != keys.end()) at->second->Click();
+      if (at != keys.end() && (!at->second.When || at->second.When())) at->second.Pressed->Click();
       continue;
     }
     Element* e = board.ElementOf(input.Element);
@@ -67,16 +93,9 @@ void WebInput::HandlePending() {
         break;
       case page::Down:
       case page::Move:
-      case page::Up: {
-        if (e->Kind() != ElementKind::Canvas) break;
-        auto& canvas = static_cast<Canvas&>(*e);
-        const MouseButton button = ButtonOf(input.A);
-        const bool shift = input.B != 0;
-        if (input.Kind == page::Down) canvas.MouseDown(button, shift, input.C, input.D);
-        if (input.Kind == page::Move) canvas.MouseMove(button, shift, input.C, input.D);
-        if (input.Kind == page::Up) canvas.MouseUp(button, shift, input.C, input.D);
+      case page::Up:
+        Pointer(input.Kind, input.A, input.B != 0, input.C, input.D);
         break;
-      }
       default:
         break;
     }

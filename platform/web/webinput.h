@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <map>
 
 namespace wg {
@@ -18,17 +19,27 @@ class WebInput {
  public:
   WebInput(WebBoard& board, EventPass& events) : board(board), events(events) {}
 
-  // A key (its DOM key code) presses `button`.
-  void BindKey(int key, Button& button) { keys[key] = &button; }
+  // A key (its DOM key code) presses `button`, where `when` is given only
+  // while it answers true.
+  void BindKey(int key, Button& button, std::function<bool()> when = {}) { keys[key] = {&button, std::move(when)}; }
 
   // Every input queued so far, each action running to its end; stops once
   // the program is ending.
   void HandlePending();
 
  private:
+  // The pointer as the canvas sees it: pressed on it, it follows the
+  // pointer wherever it goes until it is let go.
+  void Pointer(int kind, float button, bool shift, float x, float y);
+
   WebBoard& board;
   EventPass& events;
-  std::map<int, Button*> keys;
+  struct Binding {
+    Button* Pressed;
+    std::function<bool()> When;
+  };
+  std::map<int, Binding> keys;
+  bool pressed = false;
 };
 
 }  // namespace wg::web

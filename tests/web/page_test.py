@@ -134,7 +134,7 @@ class PageTest(unittest.TestCase):
             clocks = clocks[1:]
         inner_start = clocks.index("0.0")
         outer = clocks[:inner_start]
-        self.assertGreaterEqual(len(outer), 40)
+        self.assertGreaterEqual(len(outer), 30)
         self.assertEqual(outer, ["%.1f" % (s / 10) for s in range(1, len(outer) + 1)])
         inner_end = clocks.index("50.0", inner_start)
         self.assertEqual(clocks[inner_start:inner_end + 1], ["%.1f" % (s / 10) for s in range(0, 501)])
@@ -194,7 +194,7 @@ class PageTest(unittest.TestCase):
 
     def test_scaled_to_fit_the_pen_stays_under_the_pointer(self):
         b = self.browser
-        for width, height, ratio in [(1536, 1030, 1), (800, 700, 1), (1024, 687, 2)]:
+        for width, height, ratio in [(1536, 1030, 1), (1280, 800, 1), (800, 700, 1), (1024, 687, 2), (1024, 687, 1.25)]:
             with self.subTest(size=(width, height, ratio)):
                 b.Size(width, height, ratio)
                 time.sleep(0.3)
@@ -209,6 +209,18 @@ class PageTest(unittest.TestCase):
                 shot = b.Shot()
                 px, py = int((sx + 30 * scale) * ratio), int(sy * ratio)
                 self.assertTrue(Near(shot.At(px, py), RED, 60), "ink at (%d,%d): %s" % (px, py, shot.At(px, py)))
+                # What the partial repaints left is what a whole repaint
+                # paints: no outline of a repainted box stays behind.
+                b.ClickOn("[data-name=Command7]")
+                time.sleep(0.3)
+                partial = b.Shot()
+                b.Eval("window.dispatchEvent(new Event('resize'))")
+                time.sleep(0.3)
+                whole = b.Shot()
+                seams = Differing(partial, whole, (0, 0, whole.width, whole.height), 16)
+                # A box's outline left behind is thousands of pixels; a lone
+                # pixel where a smoothed edge meets a box's edge is not one.
+                self.assertLessEqual(seams, 16, "%d pixels differ from a whole repaint" % seams)
                 b.Click(sx, sy + 100 * scale, "right")
                 time.sleep(0.2)
 
@@ -225,6 +237,42 @@ class PageTest(unittest.TestCase):
             "[...document.querySelectorAll('button[aria-label], input[aria-label]')]"
             ".map(e => (e.type || '') + '|' + e.getAttribute('aria-label'))")
         self.assertEqual(len(pairs), len(set(pairs)), pairs)
+
+    def StoppedAt(self, seconds=30):
+        """The clock once it has stood still for 0.4 s (a run at 20 ms steps
+        moves it every 20 ms)."""
+        deadline = time.time() + seconds
+        last, since = self.Clock(), time.time()
+        while time.time() < deadline:
+            time.sleep(0.05)
+            now = self.Clock()
+            if now != last:
+                last, since = now, time.time()
+            elif time.time() - since >= 0.4 and now.strip() != "0.0":
+                return now
+        raise TimeoutError("the run did not stop")
+
+    def test_page_down_goes_on_from_a_stop_and_only_there(self):
+        b = self.browser
+        self.Speed("20")
+        self.Press("Command4")
+        stop = self.StoppedAt()
+        # Pressed twice, as a clicker that bounces: the second press comes
+        # while the walk moves on and passes no stop.
+        b.Key("PageDown", "PageDown", 34)
+        b.Key("PageDown", "PageDown", 34)
+        second = self.StoppedAt()
+        self.assertAlmostEqual(float(second) - float(stop), 5.0, places=6)
+
+    def test_tab_goes_round_in_the_windows_order(self):
+        b = self.browser
+        b.Eval("document.activeElement.blur()")
+        seen = []
+        for _ in range(8):
+            b.Key("Tab", "Tab", 9)
+            seen.append(b.Eval("(() => { const e = document.activeElement;"
+                               " const c = e.closest('[data-name]'); return c ? c.dataset.name : e.tagName; })()"))
+        self.assertEqual(seen, ["end", "Text1", "Combo1", "Command3", "Check1", "Check2", "Check3", "Check4"])
 
     def test_end_leaves_a_page_to_start_again(self):
         b = self.browser

@@ -21,6 +21,15 @@ var WG = (function () {
   let wake = null;
   let ended = false;
   let errors = 0;
+  let firstFrame = 0;
+  // One quick turn of the page's message queue, for the last of a wait.
+  let turn = null;
+  const turns = new MessageChannel();
+  turns.port1.onmessage = () => {
+    const t = turn;
+    turn = null;
+    if (t !== null) t();
+  };
 
   // Input for the program: [kind, element, a, b, c, d] and maybe a text.
   const Input = { Click: 1, Text: 2, Down: 3, Move: 4, Up: 5, Resize: 6, Key: 7 };
@@ -133,36 +142,23 @@ var WG = (function () {
     ctx.setTransform(k, 0, 0, k, 0, 0);
   }
 
-  // The layout scaled to fit the viewport whole, centred; at its own size
-  // it stands at the top left.
-  function Fit() {
-    const w = window.innerWidth;
-    const h = window.innerHeight;
-    scale = Math.min(w / layoutWidth, h / layoutHeight);
+  // The program fits the layout into the viewport (platform/layoutfit.h):
+  // the page reports the viewport and stands the layout where it is told.
+  function Viewport() {
+    return [window.innerWidth, window.innerHeight, window.devicePixelRatio || 1];
+  }
+  function Show(fitScale, left, top) {
+    scale = fitScale;
     ratio = window.devicePixelRatio || 1;
-    const left = Math.floor((w - layoutWidth * scale) / 2);
-    const top = Math.floor((h - layoutHeight * scale) / 2);
     root.style.transform = "translate(" + left + "px," + top + "px) scale(" + scale + ")";
     board.width = Math.round(layoutWidth * scale * ratio);
     board.height = Math.round(layoutHeight * scale * ratio);
     Transform();
   }
-  function LayoutPoint(event) {
-    const box = board.getBoundingClientRect();
-    return [((event.clientX - box.left) / box.width) * layoutWidth, ((event.clientY - box.top) / box.height) * layoutHeight];
-  }
 
-  // The canvas: its client box in layout pixels, its drawing layer and the
-  // pointer that draws on it.
+  // The canvas's drawing layer, and the pointer pressed on the board.
   const canvas = { id: -1, left: 0, top: 0, width: 0, height: 0, layer: null, layerRatio: 1, pointer: null, press: null };
 
-  function CanvasPoint(event) {
-    const [x, y] = LayoutPoint(event);
-    return [x - canvas.left, y - canvas.top];
-  }
-  function Inside(x, y) {
-    return x >= 0 && y >= 0 && x < canvas.width && y < canvas.height;
-  }
   function ButtonOf(event) {
     return event.button === 2 ? 1 : event.button === 1 ? 2 : 0;
   }
@@ -170,52 +166,45 @@ var WG = (function () {
   const LongPressMs = 600;
   const LongPressSlop = 8;
 
+  // Pointer input goes to the program in viewport pixels; the program maps
+  // it to the layout and to the canvas, as the window maps the mouse.
   function WirePointer() {
     board.addEventListener("contextmenu", (e) => e.preventDefault());
     board.addEventListener("pointerdown", (e) => {
-      const [x, y] = CanvasPoint(e);
-      if (!Inside(x, y) || canvas.pointer !== null) return;
+      if (canvas.pointer !== null) return;
       e.preventDefault();
       board.setPointerCapture(e.pointerId);
       const button = ButtonOf(e);
-      canvas.pointer = { id: e.pointerId, button: button, x: e.clientX, y: e.clientY };
-      Post([Input.Down, canvas.id, button, e.shiftKey ? 1 : 0, x, y]);
+      const p = { id: e.pointerId, button: button, x: e.clientX, y: e.clientY, lx: e.clientX, ly: e.clientY };
+      canvas.pointer = p;
+      Post([Input.Down, canvas.id, button, e.shiftKey ? 1 : 0, e.clientX, e.clientY]);
       if (e.pointerType !== "mouse" && button === 0) {
         canvas.press = setTimeout(() => {
           canvas.press = null;
-          if (canvas.pointer === null) return;
-          const [px, py] = [canvas.pointer.lx, canvas.pointer.ly];
-          Post([Input.Up, canvas.id, 0, 0, px, py]);
-          Post([Input.Down, canvas.id, 1, 0, px, py]);
-          Post([Input.Up, canvas.id, 1, 0, px, py]);
-          canvas.pointer.button = -1;
+          if (canvas.pointer !== p) return;
+          Post([Input.Up, canvas.id, 0, 0, p.lx, p.ly]);
+          Post([Input.Down, canvas.id, 1, 0, p.lx, p.ly]);
+          Post([Input.Up, canvas.id, 1, 0, p.lx, p.ly]);
+          p.button = -1;
         }, LongPressMs);
-        canvas.pointer.lx = x;
-        canvas.pointer.ly = y;
       }
     });
     board.addEventListener("pointermove", (e) => {
-      const [x, y] = CanvasPoint(e);
       const p = canvas.pointer;
       if (p !== null && p.id !== e.pointerId) return;
-      if (p === null && !Inside(x, y)) return;
       if (p !== null) {
-        p.lx = x;
-        p.ly = y;
+        p.lx = e.clientX;
+        p.ly = e.clientY;
         if (canvas.press !== null && Math.hypot(e.clientX - p.x, e.clientY - p.y) > LongPressSlop) {
           clearTimeout(canvas.press);
           canvas.press = null;
         }
         if (p.button === -1) return;
       }
+      const button = p !== null ? p.button : 0;
       const events = typeof e.getCoalescedEvents === "function" && p !== null ? e.getCoalescedEvents() : [];
-      if (events.length > 1) {
-        for (const c of events) {
-          const [cx, cy] = CanvasPoint(c);
-          Post([Input.Move, canvas.id, p.button, c.shiftKey ? 1 : 0, cx, cy]);
-        }
-      } else {
-        Post([Input.Move, canvas.id, p !== null ? p.button : 0, e.shiftKey ? 1 : 0, x, y]);
+      for (const c of events.length > 1 ? events : [e]) {
+        Post([Input.Move, canvas.id, button, c.shiftKey ? 1 : 0, c.clientX, c.clientY]);
       }
     });
     const up = (e) => {
@@ -227,8 +216,7 @@ var WG = (function () {
       }
       canvas.pointer = null;
       if (p.button === -1) return;
-      const [x, y] = CanvasPoint(e);
-      Post([Input.Up, canvas.id, p.button, e.shiftKey ? 1 : 0, x, y]);
+      Post([Input.Up, canvas.id, p.button, e.shiftKey ? 1 : 0, e.clientX, e.clientY]);
     };
     board.addEventListener("pointerup", up);
     board.addEventListener("pointercancel", up);
@@ -332,6 +320,7 @@ var WG = (function () {
         // in a layer above it that lets the pointer through.
         el = document.createElement("div");
         el.className = "wg-canvas";
+        el.setAttribute("role", "group");
         host = { inner: el };
         canvas.id = id;
         break;
@@ -363,12 +352,21 @@ var WG = (function () {
       board.style.height = height + "px";
       ctx = board.getContext("2d", { alpha: false });
       for (const img of document.querySelectorAll("img[data-resource]")) images[img.dataset.resource] = img;
-      Fit();
       WirePointer();
-      window.addEventListener("resize", () => {
-        Fit();
-        Post([Input.Resize, -1, 0, 0, 0, 0]);
-      });
+      const refit = () => Post([Input.Resize, -1].concat(Viewport(), [0]));
+      window.addEventListener("resize", refit);
+      // A window moved to a screen of another pixel ratio may keep its size.
+      const watchRatio = () => {
+        matchMedia("(resolution: " + (window.devicePixelRatio || 1) + "dppx)").addEventListener(
+          "change",
+          () => {
+            refit();
+            watchRatio();
+          },
+          { once: true }
+        );
+      };
+      watchRatio();
       window.addEventListener("keydown", (e) => {
         if (e.key === "PageDown") {
           e.preventDefault();
@@ -387,6 +385,8 @@ var WG = (function () {
       });
     },
     Measure: Measure,
+    Viewport: Viewport,
+    Show: Show,
     LineHeight: LineHeight,
     // The queue, taken by the program from inside its wait.
     Take() {
@@ -394,22 +394,48 @@ var WG = (function () {
     },
     // Resolves when input arrives or after `ms` (never when `ms` < 0).
     Wait(ms) {
+      // The first wait follows the first paint: the frame after it is the
+      // first the viewer sees.
+      if (firstFrame === 0) {
+        firstFrame = -1;
+        requestAnimationFrame(() => {
+          firstFrame = performance.now();
+        });
+      }
       return new Promise((resolve) => {
         if (queue.length > 0 || ended) {
           resolve();
           return;
         }
         let timer = null;
-        wake = () => {
+        let done = false;
+        const finish = () => {
+          if (done) return;
+          done = true;
+          wake = null;
           if (timer !== null) clearTimeout(timer);
           resolve();
         };
-        if (ms >= 0) {
-          timer = setTimeout(() => {
-            wake = null;
-            resolve();
-          }, ms);
-        }
+        wake = finish;
+        if (ms < 0) return;
+        // The timers wake on whole milliseconds and late: they sleep to a
+        // millisecond before the deadline, the rest passes in quick turns
+        // of the page's own message queue, so that input still comes first.
+        const deadline = performance.now() + ms;
+        const tick = () => {
+          if (done) return;
+          const left = deadline - performance.now();
+          if (left <= 0) {
+            finish();
+          } else if (left > 1.5) {
+            timer = setTimeout(tick, Math.floor(left - 1));
+          } else {
+            timer = null;
+            turn = tick;
+            turns.port2.postMessage(0);
+          }
+        };
+        tick();
       });
     },
     Scale() {
@@ -564,12 +590,19 @@ var WG = (function () {
     Place(id, x, y, w, h, visible) {
       const c = controls[id];
       if (c === undefined) return;
+      // Style written again, even unchanged, costs the page a style pass.
+      const key = x + "," + y + "," + w + "," + h + "," + visible;
+      if (c.placed === key) return;
+      c.placed = key;
       Place(c.el, x, y, w, h);
       c.el.hidden = !visible;
     },
     Sync(id, text, back, px, bold, flag, align) {
       const c = controls[id];
       if (c === undefined) return;
+      const key = [text, back, px, bold, flag, align].join("\u0001");
+      if (c.synced === key) return;
+      c.synced = key;
       const el = c.el;
       switch (c.kind) {
         case Kind.Button:
@@ -633,6 +666,12 @@ var WG = (function () {
       target.setAttribute("aria-label", name);
       if (description) target.setAttribute("aria-description", description);
     },
+    TabOrder(id, place) {
+      const c = controls[id];
+      if (c === undefined) return;
+      const target = c.kind === Kind.Combo ? c.edit : c.kind === Kind.Option ? c.mark : c.el;
+      target.tabIndex = place;
+    },
     Live(id) {
       const c = controls[id];
       if (c === undefined) return;
@@ -658,6 +697,10 @@ var WG = (function () {
     },
     Errors() {
       return errors;
+    },
+    // Milliseconds from the page's opening to its first frame; 0 before.
+    FirstFrame() {
+      return Math.max(0, firstFrame);
     },
     // The program starts once the face and the pictures are ready.
     Ready() {

@@ -1,0 +1,173 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page's figures beside the window's, measured in one run in
+alternating rounds, medians printed as a markdown table.
+
+- first frame: the page opened from disk in a running headless Chromium,
+  from the navigation to the frame after the board's first paint; the
+  window (walkgraph-firstframe, offscreen) from its start to its first frame.
+- processor time of a run of P and Q with every toggle at 20 ms: every
+  Chromium process together against walkgraph-bench --run 20 (offscreen).
+  Beside them the browser's floor: a page that only writes one text box
+  every 20 ms, 501 times, in the same browser.
+- pacing: the run's wall time against 501 steps of 20 ms, both sides.
+- the page's size.
+
+usage: webbench.py build-web/walkgraph.html build-bench/bench ROUNDS
+"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+from browser import Browser  # noqa: E402
+
+TICK = os.sysconf("SC_CLK_TCK")
+IDEAL = 501 * 0.020
+
+
+def TreeOf(root):
+    """The process and all its descendants."""
+    children = {}
+    for name in os.listdir("/proc"):
+        if not name.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % name) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            children.setdefault(int(fields[1]), []).append(int(name))
+        except OSError:
+            continue
+    tree, todo = [], [root]
+    while todo:
+        pid = todo.pop()
+        tree.append(pid)
+        todo.extend(children.get(pid, []))
+    return tree
+
+
+def ProcessorSeconds(root):
+    total = 0
+    for pid in TreeOf(root):
+        try:
+            with open("/proc/%d/stat" % pid) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            total += int(fields[11]) + int(fields[12])
+        except OSError:
+            continue
+    return total / TICK
+
+
+def PageFirstFrame(browser, page):
+    browser.call("Page.navigate", url="file://" + os.path.abspath(page))
+    browser.WaitFor("typeof WG !== 'undefined' && WG.FirstFrame() > 0", 30)
+    return browser.Eval("WG.FirstFrame()")
+
+
+def PageRun(browser, page):
+    PageFirstFrame(browser, page)
+    b = browser
+    for name in ("Check1", "Check2", "Check3", "Check4", "Check5", "Check6"):
+        b.ClickOn("[data-name=%s]" % name)
+    b.ClickOn("[data-name=Combo1] input")
+    b.Eval("document.querySelector('[data-name=Combo1] input').select()")
+    b.Type("20")
+    b.Eval(
+        "window.runEnd = 0;"
+        "document.querySelector('[data-name=Command2]').addEventListener('click',"
+        " () => { window.runStart = performance.now(); }, {capture: true});"
+        "new MutationObserver(() => { if (document.querySelector('.wg-live').textContent === ' 50.0')"
+        " window.runEnd = performance.now(); })"
+        ".observe(document.querySelector('.wg-live'), {childList: true, characterData: true, subtree: true});")
+    time.sleep(0.3)
+    before = ProcessorSeconds(b.process.pid)
+    b.ClickOn("[data-name=Command2]")
+    b.WaitFor("window.runEnd > 0", 60)
+    processor = ProcessorSeconds(b.process.pid) - before
+    wall = b.Eval("(window.runEnd - window.runStart) / 1000")
+    return processor, wall
+
+
+FLOOR_PAGE = """<!DOCTYPE html><html><body style="margin:0"><input id="t" value="0.0"><script>
+let i = 0; window.runEnd = 0;
+function step() { document.getElementById("t").value = (i / 10).toFixed(1);
+  if (++i < 501) setTimeout(step, 20); else window.runEnd = performance.now(); }
+window.go = () => { window.runStart = performance.now(); step(); };
+</script></body></html>"""
+
+
+def FloorRun(browser, folder):
+    path = os.path.join(folder, "floor.html")
+    with open(path, "w") as f:
+        f.write(FLOOR_PAGE)
+    browser.call("Page.navigate", url="file://" + path)
+    browser.WaitFor("typeof go === 'function'")
+    time.sleep(0.3)
+    before = ProcessorSeconds(browser.process.pid)
+    browser.Eval("go()")
+    browser.WaitFor("window.runEnd > 0", 60)
+    return ProcessorSeconds(browser.process.pid) - before, browser.Eval("(runEnd - runStart) / 1000")
+
+
+def NativeFirstFrame(bench):
+    start = time.monotonic_ns()
+    out = subprocess.run([os.path.join(bench, "walkgraph-firstframe")], capture_output=True, text=True,
+                         env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=60).stdout
+    return (int(out.split()[0]) - start) / 1e6
+
+
+def NativeRun(bench):
+    out = subprocess.run([os.path.join(bench, "walkgraph-bench"), "--run", "20"], capture_output=True, text=True,
+                         env=dict(os.environ, QT_QPA_PLATFORM="offscreen"), timeout=120).stdout
+    figures = dict(line.split() for line in out.splitlines() if len(line.split()) == 2)
+    return float(figures["processor"]), float(figures["wall"])
+
+
+def main(argv):
+    page, bench, rounds = argv[1], argv[2], int(argv[3]) if len(argv) > 3 else 5
+    browser = Browser()
+    try:
+        PageFirstFrame(browser, page)
+        NativeFirstFrame(bench)
+        frames = {"page": [], "window": []}
+        runs = {"page": [], "window": []}
+        for _ in range(rounds):
+            frames["page"].append(PageFirstFrame(browser, page))
+            frames["window"].append(NativeFirstFrame(bench))
+        for _ in range(rounds):
+            runs["page"].append(PageRun(browser, page))
+            runs["window"].append(NativeRun(bench))
+        errors = browser.errors
+    finally:
+        browser.Close()
+
+    m = statistics.median
+    size = os.path.getsize(page)
+    page_frame, window_frame = m(frames["page"]), m(frames["window"])
+    page_cpu, window_cpu = m(r[0] for r in runs["page"]), m(r[0] for r in runs["window"])
+    page_wall, window_wall = m(r[1] for r in runs["page"]), m(r[1] for r in runs["window"])
+    floor_cpu = m(r[0] for r in runs["floor"])
+    print("Medians of %d alternating rounds; the window offscreen, the page in headless Chromium." % rounds)
+    print()
+    print("| figure | page | window, same run | ratio | goal |")
+    print("| --- | --- | --- | --- | --- |")
+    print("| first frame from the local file | %.1f ms | %.1f ms | %.2f | page ≤ 150 ms |"
+          % (page_frame, window_frame, page_frame / window_frame))
+    print("| processor time, P and Q at 20 ms, every toggle | %.3f s | %.3f s | %.2f | ≤ 3 |"
+          % (page_cpu, window_cpu, page_cpu / window_cpu))
+    print("| the same against the browser's floor (one text box written every 20 ms) | %.3f s | floor %.3f s | %.2f | — |"
+          % (page_cpu, floor_cpu, page_cpu / floor_cpu))
+    print("| processor use (of one core) | %.3f | %.3f | — | — |" % (page_cpu / page_wall, window_cpu / window_wall))
+    print("| pacing at 20 ms (wall / 501 × 20 ms) | %.4f | %.4f | — | page ≤ 1.01 |"
+          % (page_wall / IDEAL, window_wall / IDEAL))
+    print("| page size | %.0f KiB | — | — | ≤ 600 KiB |" % (size / 1024))
+    if errors:
+        print("script errors:", errors, file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
