@@ -14,7 +14,7 @@
 int main(int argc, char* argv[]) {
   const wg::CommandLine command(argc, argv);
   if (!command.Starts()) return command.Finish();
-  wg::DisplayCheck display;
+  wg::DisplayCheck display(command.QtValue("platform"), command.QtValue("display"));
   QApplication app(argc, argv);
   wg::bench::FirstFrameProbe probe;
   display.Passed();

@@ -132,13 +132,14 @@ def main(argv):
         PageFirstFrame(browser, page)
         NativeFirstFrame(bench)
         frames = {"page": [], "window": []}
-        runs = {"page": [], "window": []}
+        runs = {"page": [], "window": [], "floor": []}
         for _ in range(rounds):
             frames["page"].append(PageFirstFrame(browser, page))
             frames["window"].append(NativeFirstFrame(bench))
         for _ in range(rounds):
             runs["page"].append(PageRun(browser, page))
             runs["window"].append(NativeRun(bench))
+            runs["floor"].append(FloorRun(browser, browser.profile))
         errors = browser.errors
     finally:
         browser.Close()
