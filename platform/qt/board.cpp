@@ -41,11 +41,13 @@ bool Board::OnScreenPixels(const QPainter& p, qreal ratio) {
 Board::Board(const Container& container, QColor back, Beneath beneath)
     : container(container), back(back), beneath(std::move(beneath)) {}
 
-void Board::Moved(const Element& element) {
+bool Board::Moved(const Element& element) {
+  const bool first = moving.isEmpty();
   bool& flag = moving[&element];
-  if (flag) return;
+  if (flag) return false;
   flag = true;
   split = false;
+  return first;
 }
 
 void Board::BeneathChanged(const QRect& box) { staleBase += box; }

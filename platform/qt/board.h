@@ -35,7 +35,10 @@ class Board {
   Board(const Container& container, QColor back, Beneath beneath = {});
 
   // The element has changed: from now on it is painted where it moves.
-  void Moved(const Element& element);
+  // True for the first element to move: the screen then shows what was
+  // painted straight onto it, whose antialiased text may differ from the
+  // pictures by a shade, so the whole board is to be painted once anew.
+  bool Moved(const Element& element);
   // What lies beneath changed in `box` (widget pixels).
   void BeneathChanged(const QRect& box);
   // Paints the region `dirty` of a widget of `size` pixels showing the

@@ -10,6 +10,13 @@
 #include "platform/qt/windowedsync.h"
 
 namespace wg::qt {
+namespace {
+
+// The caption keeps this far from the face's edges: the border's two pixels
+// and two more, so that it never touches the border.
+constexpr int CaptionInset = 4;
+
+}  // namespace
 
 ButtonView::ButtonView(Button& model, QWidget* parent) : QPushButton(parent), model(model) {
   setObjectName(QString::fromStdString(model.FullName()));
@@ -22,7 +29,7 @@ ButtonView::ButtonView(Button& model, QWidget* parent) : QPushButton(parent), mo
 void ButtonView::Sync() {
   SyncGeometry(*this, model);
   if (text() != QString::fromStdString(model.Caption())) setText(QString::fromStdString(model.Caption()));
-  SyncFont(*this, model.Font(), text());
+  SyncFont(*this, model.Font(), text(), model.Width() - 2 * CaptionInset);
   setEnabled(model.Enabled());
   update();
 }
@@ -43,10 +50,11 @@ void ButtonView::paintEvent(QPaintEvent*) {
   } else {
     // The engraved grey of a disabled caption.
     p.setPen(Qt::white);
-    p.drawText(text.translated(1, 1), Qt::AlignCenter | Qt::TextWordWrap, this->text());
+    p.drawText(text.translated(1, 1), Qt::AlignCenter, this->text());
     p.setPen(QColor(0x80, 0x80, 0x80));
   }
-  p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, this->text());
+  // On one line, as the caption was fitted to the face.
+  p.drawText(text, Qt::AlignCenter, this->text());
   if (hasFocus()) {
     QStyleOptionFocusRect focus;
     focus.initFrom(this);

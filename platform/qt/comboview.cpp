@@ -2,6 +2,7 @@
 #include "platform/qt/comboview.h"
 
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 #include <cmath>
 
 #include "platform/qt/fonts.h"
@@ -27,9 +28,19 @@ ComboView::ComboView(ComboBox& model, QWidget* parent) : QComboBox(parent), mode
   Sync();
 }
 
+// The width of the text field at the layout's size, within the line edit's
+// own margins of two pixels: a text wider than that would scroll in the
+// field.
+qreal ComboView::TextRoom() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const qreal field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this).width();
+  return field / LayoutScaleOf(*this) - 2 * 2;
+}
+
 void ComboView::Sync() {
   SyncGeometry(*this, model);
-  SyncFont(*this, model.Font());
+  SyncFont(*this, model.Font(), QString::fromStdString(model.Text()), TextRoom());
   // The text field keeps two pixels of margin on either side at every
   // scale; scaled down, its text would no longer fit. The left margin is
   // scaled as the rest, the right one is room for the cursor only.

@@ -16,6 +16,7 @@ class ComboView : public QComboBox, public ElementObserver {
 
  private:
   void Sync();
+  qreal TextRoom() const;
   ComboBox& model;
 };
 

@@ -8,11 +8,13 @@
 #include <QPixmap>
 #include <QGlyphRun>
 #include <QStaticText>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/label.h"
 #include "platform/line.h"
@@ -54,40 +56,120 @@ struct Kept {
 // Scaled, the glyphs keep the places they have at the layout's size, their
 // run only enlarged: laid out anew at the larger size, hinting would widen
 // the captions and push the time axis's unit off the canvas.
-struct LaidOut {
+struct Piece {
+  QPointF at;  // from the box's top left
   QFont font;
   QStaticText text;
-  qreal lineHeight = 0;
   QList<QGlyphRun> glyphs;
+  qreal lineHeight = 0;
+  qreal ascent = 0;
+  QRectF ink;  // what the glyphs cover, from the box's top left
+};
+
+struct LaidOut {
+  std::vector<Piece> pieces;
+  qreal lineHeight = 0;  // the tallest piece's
 };
 
 struct Caption {
   std::string text;
   FontSpec font;
+  float width;
   bool operator==(const Caption&) const = default;
 };
 
+Piece LayPiece(const QString& text, const QFont& font) {
+  Piece piece{{}, font, QStaticText(text), {}, 0, 0, {}};
+  piece.text.setTextFormat(Qt::PlainText);
+  piece.text.setPerformanceHint(QStaticText::AggressiveCaching);
+  piece.text.prepare(QTransform(), font);
+  QTextLayout layout(text, font);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  // The font's own height, taken from the line: asked of the font, Qt
+  // would load its face once more for Latin text, which a caption in
+  // kanji and kana alone never needs.
+  piece.lineHeight = line.ascent() + line.descent();
+  piece.ascent = line.ascent();
+  piece.glyphs = layout.glyphRuns();
+  return piece;
+}
+
+// Where a caption's numbers are spaced by runs of blanks (the time axis),
+// each run of other characters is a piece that the layout's widths place.
+struct Span {
+  qsizetype from, length;
+};
+
+std::vector<Span> SpacedPieces(const QString& caption) {
+  std::vector<Span> spans;
+  static const QRegularExpression blanks(QStringLiteral("  +"));
+  qsizetype from = 0;
+  for (auto it = blanks.globalMatch(caption); it.hasNext();) {
+    const QRegularExpressionMatch run = it.next();
+    if (run.capturedStart() > from) spans.push_back({from, run.capturedStart() - from});
+    from = run.capturedEnd();
+  }
+  if (from < caption.size()) spans.push_back({from, caption.size() - from});
+  return spans;
+}
+
+LaidOut Lay(const Label& l) {
+  const QString caption = QString::fromStdString(l.Caption());
+  const FontSpec& spec = l.Font();
+  const QFont natural = CaptionFont(spec, caption);
+  const std::vector<Span> spans = SpacedPieces(caption);
+  // Where the face gives each piece the layout's place and width, as the
+  // layout's own face does, the caption is drawn whole as it stands.
+  const QFontMetricsF metrics(natural);
+  bool asLaidOut = metrics.horizontalAdvance(caption) <= l.Width();
+  for (const Span& span : spans) {
+    if (spans.size() < 2 || !asLaidOut) break;
+    asLaidOut = metrics.horizontalAdvance(caption.left(span.from)) == LayoutWidth(caption.left(span.from), spec) &&
+                metrics.horizontalAdvance(caption.mid(span.from, span.length)) ==
+                    LayoutWidth(caption.mid(span.from, span.length), spec);
+  }
+  LaidOut laid;
+  if (spans.size() < 2 || asLaidOut) {
+    // Aligned left, as every label is, fitted into the layout's box.
+    laid.pieces.push_back(LayPiece(caption, FittedFont(spec, caption, l.Width())));
+  } else {
+    // Each piece centred where the layout puts it.
+    for (const Span& span : spans) {
+      const QString text = caption.mid(span.from, span.length);
+      const qreal left = LayoutWidth(caption.left(span.from), spec);
+      const qreal width = LayoutWidth(text, spec);
+      const QFont font = FittedFont(spec, text, width);
+      Piece piece = LayPiece(text, font);
+      piece.at.setX(left + (width - QFontMetricsF(font).horizontalAdvance(text)) / 2);
+      laid.pieces.push_back(std::move(piece));
+    }
+  }
+  for (Piece& piece : laid.pieces) {
+    piece.at.setY((l.Height() - piece.lineHeight) / 2);
+    // The layout's face lets its ink stand out of the box by a pixel at
+    // most; a face whose ink stands out further is brought inside, where
+    // its ink is no taller than the box.
+    const QRectF ink = QFontMetricsF(piece.font).tightBoundingRect(piece.text.text());
+    const qreal top = piece.at.y() + piece.ascent + ink.top();
+    const qreal bottom = piece.at.y() + piece.ascent + ink.bottom();
+    constexpr qreal Overhang = 1;
+    if (ink.height() <= l.Height()) {
+      if (bottom > l.Height() + Overhang) piece.at.ry() -= bottom - l.Height();
+      if (top < -Overhang) piece.at.ry() -= top;
+    }
+    piece.ink = ink.translated(piece.at + QPointF(0, piece.ascent));
+    laid.lineHeight = std::max(laid.lineHeight, piece.lineHeight);
+  }
+  return laid;
+}
+
 const LaidOut& LayoutOf(const Label& l) {
   static QHash<const Label*, Kept<Caption, LaidOut>> cache;
-  const Caption wanted{l.Caption(), l.Font()};
+  const Caption wanted{l.Caption(), l.Font(), l.Width()};
   auto at = cache.find(&l);
-  if (at == cache.end() || !(at->from == wanted)) {
-    const QString caption = QString::fromStdString(l.Caption());
-    LaidOut laid{CaptionFont(l.Font(), caption), QStaticText(caption), 0, {}};
-    laid.text.setTextFormat(Qt::PlainText);
-    laid.text.setPerformanceHint(QStaticText::AggressiveCaching);
-    laid.text.prepare(QTransform(), laid.font);
-    QTextLayout layout(caption, laid.font);
-    layout.beginLayout();
-    const QTextLine line = layout.createLine();
-    layout.endLayout();
-    // The font's own height, taken from the line: asked of the font, Qt
-    // would load its face once more for Latin text, which a caption in
-    // kanji and kana alone never needs.
-    laid.lineHeight = line.ascent() + line.descent();
-    laid.glyphs = layout.glyphRuns();
-    at = cache.insert(&l, {wanted, laid});
-  }
+  if (at == cache.end() || !(at->from == wanted)) at = cache.insert(&l, {wanted, Lay(l)});
   return at->made;
 }
 
@@ -95,14 +177,17 @@ void PaintLabel(QPainter& p, const Label& l) {
   const QRectF box(l.Left(), l.Top(), l.Width(), l.Height());
   p.fillRect(box, ToQColor(l.BackColor()));
   const LaidOut& laid = LayoutOf(l);
-  p.setFont(laid.font);
   p.setPen(ToQColor(l.ForeColor()));
-  // Centred in the box as the caption's line would be.
-  const QPointF at(box.left(), box.top() + (box.height() - laid.lineHeight) / 2);
-  if (p.worldTransform().isScaling()) {
-    for (const QGlyphRun& run : laid.glyphs) p.drawGlyphRun(at, run);
-  } else {
-    p.drawStaticText(at, laid.text);
+  const bool scaling = p.worldTransform().isScaling();
+  for (const Piece& piece : laid.pieces) {
+    const QPointF at = box.topLeft() + piece.at;
+    if (scaling) {
+      for (const QGlyphRun& run : piece.glyphs) p.drawGlyphRun(at, run);
+    } else {
+      // A static text is drawn in the painter's font.
+      p.setFont(piece.font);
+      p.drawStaticText(at, piece.text);
+    }
   }
 }
 
@@ -209,9 +294,13 @@ QRectF LayoutBounds(const Element& e) {
   }
   const QRectF box(e.Left(), e.Top(), e.Width(), e.Height());
   if (e.Kind() == ElementKind::Label) {
-    // The caption's line is centred on the box and may stand out of it.
-    const qreal over = std::max<qreal>(0, (LayoutOf(static_cast<const Label&>(e)).lineHeight - box.height()) / 2);
-    return box.adjusted(-2, -over - 1, 2, over + 1);
+    // The caption's line is centred on the box and may stand out of it, and
+    // so may a face's ink.
+    const LaidOut& laid = LayoutOf(static_cast<const Label&>(e));
+    const qreal over = std::max<qreal>(0, (laid.lineHeight - box.height()) / 2);
+    QRectF bounds = box.adjusted(-2, -over - 1, 2, over + 1);
+    for (const Piece& piece : laid.pieces) bounds |= piece.ink.translated(box.topLeft()).adjusted(-2, -2, 2, 2);
+    return bounds;
   }
   return box;
 }

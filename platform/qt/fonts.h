@@ -25,4 +25,14 @@ QFont ToQFont(const FontSpec& wanted);
 // the face's own either way.
 QFont CaptionFont(const FontSpec& wanted, const QString& caption);
 
+// The width of `text` in the layout's face: the layout's own widths for the
+// characters and sizes it knows, what the installed face gives for others.
+qreal LayoutWidth(const QString& text, const FontSpec& font);
+
+// The caption's font fitted into `width` pixels: the face's own where it
+// fits, else narrower (stretch) first, then smaller, never below four fifths
+// of either; one rule for every caption, worked out once per face, caption
+// and width.
+QFont FittedFont(const FontSpec& wanted, const QString& caption, qreal width);
+
 }  // namespace wg::qt

@@ -20,9 +20,13 @@ FrameView::FrameView(Frame& model, QWidget* parent) : QWidget(parent), model(mod
 
 void FrameView::Sync() {
   SyncGeometry(*this, model);
-  SyncFont(*this, model.Font(), QString::fromStdString(model.Caption()));
+  SyncFont(*this, model.Font(), QString::fromStdString(model.Caption()), CaptionRoom());
   update();
 }
+
+// The caption stands 8 pixels in from the left and keeps as far from the
+// right edge.
+qreal FrameView::CaptionRoom() const { return model.Width() - 16 - 2; }
 
 // Painted in layout pixels with the painter scaled, so that the etched
 // border and the caption keep their places at every scale.
@@ -33,7 +37,7 @@ void FrameView::paintEvent(QPaintEvent* event) {
   p.fillRect(rect(), back);
   p.scale(scale, scale);
   const QString caption = QString::fromStdString(model.Caption());
-  const QFont layoutFont = CaptionFont(model.Font(), caption);
+  const QFont layoutFont = FittedFont(model.Font(), caption, CaptionRoom());
   const QFontMetrics metrics(layoutFont);
   const int w = static_cast<int>(model.Width());
   const int h = static_cast<int>(model.Height());

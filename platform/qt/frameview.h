@@ -22,6 +22,7 @@ class FrameView : public QWidget, public ElementObserver {
 
  private:
   void Sync();
+  qreal CaptionRoom() const;
   Frame& model;
   WindowlessTracker tracker;
 };

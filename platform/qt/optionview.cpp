@@ -27,8 +27,17 @@ OptionView::OptionView(OptionButton& model, QWidget* parent) : QRadioButton(pare
 void OptionView::Sync() {
   SyncGeometry(*this, model);
   if (text() != QString::fromStdString(model.Caption())) setText(QString::fromStdString(model.Caption()));
-  SyncFont(*this, model.Font(), text());
+  SyncFont(*this, model.Font(), text(), CaptionRoom());
   if (isChecked() != model.Value()) setChecked(model.Value());
+}
+
+// The width beside the mark at the layout's size, where the style draws the
+// caption.
+qreal OptionView::CaptionRoom() const {
+  QStyleOptionButton option;
+  option.initFrom(this);
+  option.rect = LayoutSizeRect(model);
+  return style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this).width();
 }
 
 void OptionView::paintEvent(QPaintEvent* event) {
@@ -39,7 +48,7 @@ void OptionView::paintEvent(QPaintEvent* event) {
   }
   QStyleOptionButton option;
   initStyleOption(&option);
-  const QFont caption = CaptionFont(model.Font(), text());
+  const QFont caption = FittedFont(model.Font(), text(), CaptionRoom());
   PaintAtLayoutSize(*this, model, scale, option, QStyle::CE_RadioButton, &caption);
 }
 

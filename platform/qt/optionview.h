@@ -20,6 +20,7 @@ class OptionView : public QRadioButton, public ElementObserver {
 
  private:
   void Sync();
+  qreal CaptionRoom() const;
   OptionButton& model;
 };
 

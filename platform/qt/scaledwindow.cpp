@@ -11,6 +11,7 @@
 
 #include "platform/layoutfit.h"
 #include "platform/qt/formview.h"
+#include "platform/qt/windowedsync.h"
 
 namespace wg::qt {
 
@@ -88,7 +89,10 @@ void ScaledWindow::Fit() {
   const QSize own = layout.LayoutSize();
   const LayoutFit fit = FitLayout(own.width(), own.height(), width(), height());
   layout.SetScale(fit.Scale);
-  layout.move(fit.Left, fit.Top);
+  // Centred on a whole device pixel: at a fractional pixel ratio a board
+  // between two device pixels would copy its pictures half a pixel off.
+  const int span = WholeDeviceSpan(devicePixelRatioF());
+  layout.move(fit.Left / span * span, fit.Top / span * span);
 }
 
 void ScaledWindow::paintEvent(QPaintEvent* event) {

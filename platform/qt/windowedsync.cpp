@@ -47,6 +47,8 @@ namespace {
 
 // The fewest widget pixels that span whole device pixels at `ratio`: 1 at a
 // whole ratio, 4 at 1.25, 2 at 1.5; 1 where no span of up to eight does.
+}  // namespace
+
 int WholeDeviceSpan(qreal ratio) {
   for (int span = 1; span <= 8; ++span) {
     const qreal device = span * ratio;
@@ -54,8 +56,6 @@ int WholeDeviceSpan(qreal ratio) {
   }
   return 1;
 }
-
-}  // namespace
 
 QRegion DeviceAligned(const QRegion& dirty, const QWidget& widget) {
   const int span = WholeDeviceSpan(widget.devicePixelRatioF());
@@ -98,8 +98,9 @@ void SyncFont(QWidget& widget, const FontSpec& font) {
   if (widget.font() != wanted) widget.setFont(wanted);
 }
 
-void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption) {
-  const QFont wanted = CaptionFont(ScaledSpec(font, LayoutScaleOf(widget)), caption);
+void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption, qreal room) {
+  const qreal scale = LayoutScaleOf(widget);
+  const QFont wanted = FittedFont(ScaledSpec(font, scale), caption, room * scale);
   if (widget.font() != wanted) widget.setFont(wanted);
 }
 

@@ -22,6 +22,10 @@ QRect ScaledBox(const QRectF& layout, qreal scale);
 // pixel more on every side, so that no antialiased edge is left behind.
 QRect DirtyBox(const QRectF& layout, qreal scale, qreal ratio);
 
+// The fewest widget pixels that make whole device pixels at `ratio`: 1 at
+// whole ratios, 2 at 1.5, 4 at 1.25 (1 where none up to 8 does).
+int WholeDeviceSpan(qreal ratio);
+
 // `dirty`, in `widget`'s pixels, widened where the screen's pixel ratio is
 // fractional so that every edge falls on a whole device pixel of the window
 // (at 1.25 every fourth widget pixel): Qt rounds a box's fractional device
@@ -40,8 +44,9 @@ void SyncGeometry(QWidget& widget, const Element& element);
 // differs: a step of a run touches its elements many times and a new font
 // relayouts the widget.
 void SyncFont(QWidget& widget, const FontSpec& font);
-// The same for a widget that shows `caption` alone, in its caption font.
-void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption);
+// The same for a widget that shows `caption` alone, in its caption font
+// fitted into `room` layout pixels of width.
+void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption, qreal room);
 
 // Colours the widget's background with the element's colour.
 void SetBackground(QWidget& widget, Rgb color);

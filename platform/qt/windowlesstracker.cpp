@@ -61,7 +61,7 @@ WindowlessTracker::Look WindowlessTracker::LookOf(const Element& element) {
 }
 
 void WindowlessTracker::ElementChanged(Element& element) {
-  if (board != nullptr) board->Moved(element);
+  if (board != nullptr && board->Moved(element)) widget.update();
   Look& entry = painted[&element];
   if (entry.changed) return;
   entry.changed = true;

@@ -157,7 +157,14 @@ QString PdfText(const QString& path) {
   QProcess extract;
   extract.start("pdftotext", {path, "-"});
   extract.waitForFinished();
-  return QString::fromUtf8(extract.readAllStandardOutput());
+  // Some faces (Noto Sans CJK) share a glyph between a kanji and its Kangxi
+  // radical, and the PDF may name it by the radical: read as the same text.
+  QString text;
+  for (const char32_t c : QString::fromUtf8(extract.readAllStandardOutput()).toUcs4()) {
+    const QString one = QString::fromUcs4(&c, 1);
+    text += c >= 0x2E80 && c < 0x2FE0 ? one.normalized(QString::NormalizationForm_KC) : one;
+  }
+  return text;
 }
 
 // One page of A4 landscape holding the board's texts as text.

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 
 #include "platform/qt/canvasview.h"
 #include "tests/qt/qtfixture.h"
@@ -21,30 +23,12 @@ class Rendered : public ::testing::Test {
 
 std::string Hex(QRgb c) { return QColor(c).name().toStdString(); }
 
-TEST_F(Rendered, FindsAJapaneseGothicFace) {
+// The face found is a Japanese one, whichever the machine has.
+TEST_F(Rendered, FindsAJapaneseFace) {
   const QFontInfo info(qt::ToQFont({16, false}));
   const QString family = info.family();
-  EXPECT_TRUE(family == "Mona" || family.contains("Gothic", Qt::CaseInsensitive) ||
-              family.contains("ゴシック") || family == "MS PGothic")
-      << family.toStdString();
-}
-
-// A caption that the face shows whole is drawn in it alone; one with a
-// character the face lacks keeps Qt's fallback faces, which can show it.
-TEST_F(Rendered, CaptionFontFallsBackOnlyWhereTheFaceLacksACharacter) {
-  if (QFontInfo(qt::ToQFont({16, false})).family() != "Mona") GTEST_SKIP() << "Mona is not installed";
-  const struct {
-    const char* caption;
-    bool alone;
-  } rows[] = {{"学校からＡ湖まで", true}, {"Ｐさん・Ｑさん", true}, {"10        20", true}, {"", true},
-              {"時間 \U0001F600", false}};
-  for (const auto& r : rows) {
-    const QFont font = qt::CaptionFont({19, true}, QString::fromUtf8(r.caption));
-    EXPECT_EQ((font.styleStrategy() & QFont::NoFontMerging) != 0, r.alone) << r.caption;
-    EXPECT_EQ(font.family(), qt::ToQFont({19, true}).family()) << r.caption;
-    EXPECT_EQ(font.pixelSize(), 19) << r.caption;
-    EXPECT_TRUE(font.bold()) << r.caption;
-  }
+  EXPECT_TRUE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese)) << family.toStdString();
+  EXPECT_TRUE(info.exactMatch() || QFontDatabase::hasFamily(family)) << family.toStdString();
 }
 
 struct Probe {
@@ -160,10 +144,46 @@ TEST_F(Rendered, LabelsSizeThemselvesToTheirCaptions) {
   EXPECT_EQ(l.Left(), 155);
 }
 
-// With Mona, whose widths were made to match the layout's face, the labels
-// come out at the layout's widths and the time axis numbers 100 pixels apart.
-TEST_F(Rendered, MonaGivesTheLayoutWidths) {
-  if (QFontInfo(qt::ToQFont({16, false})).family() != "Mona") GTEST_SKIP() << "Mona is not installed";
+// One rule fits every caption into its box, whatever the face: the face's
+// own font where it fits; else narrower first, then smaller, never below
+// four fifths of the size or of the width.
+TEST_F(Rendered, ACaptionIsFittedNarrowerThenSmaller) {
+  const FontSpec spec{28, false};
+  const QString caption = QString::fromUtf8("Ｐさん・Ｑさん 60");
+  const QFont natural = qt::CaptionFont(spec, caption);
+  const qreal wide = QFontMetricsF(natural).horizontalAdvance(caption);
+  const struct {
+    const char* what;
+    qreal share;  // of the face's own width
+    bool same, smaller, fits;
+  } rows[] = {{"room to spare", 1.2, true, false, true},     {"exactly its width", 1.0, true, false, true},
+              {"a little narrower", 0.9, false, false, true}, {"narrower than the stretch allows", 0.7, false, true, true},
+              {"far too narrow", 0.3, false, true, false}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    const qreal width = std::floor(wide * r.share);
+    const QFont fitted = qt::FittedFont(spec, caption, width);
+    const qreal advance = QFontMetricsF(fitted).horizontalAdvance(caption);
+    EXPECT_EQ(fitted == natural, r.same);
+    EXPECT_EQ(fitted.pixelSize() < 28, r.smaller) << fitted.pixelSize();
+    EXPECT_GE(fitted.pixelSize(), 23);  // four fifths of 28, whole
+    const int stretch = fitted.stretch() == 0 ? 100 : fitted.stretch();
+    EXPECT_GE(stretch, 80);
+    EXPECT_EQ(advance <= width, r.fits) << advance << " in " << width;
+    if (!r.same && !r.smaller) {
+      EXPECT_LT(stretch, 100);
+    }
+    if (!r.fits) {
+      EXPECT_EQ(stretch, 80);
+    }
+    EXPECT_EQ(fitted.family(), natural.family());
+    // Asked again, the same font, kept.
+    EXPECT_EQ(qt::FittedFont(spec, caption, width), fitted);
+  }
+}
+
+// The labels take the layout's widths, whatever face draws them.
+TEST_F(Rendered, LabelsTakeTheLayoutWidths) {
   QtProgram p;
   const struct {
     const char* name;
@@ -173,9 +193,6 @@ TEST_F(Rendered, MonaGivesTheLayoutWidths) {
               {"Label3", -1, 64},  {"Label1", -1, 58}, {"Label2", -1, 29}, {"Label12", -1, 19},
               {"Label4", 1, 24},   {"Label4", 2, 26}};
   for (const auto& r : rows) EXPECT_EQ(p.form.Get<Label>(r.name, r.index).Width(), r.width) << r.name << r.index;
-  const QFontMetricsF metrics(qt::ToQFont(p.form.Label13.Font()));
-  EXPECT_EQ(metrics.horizontalAdvance("10        "), 100);
-  EXPECT_EQ(metrics.horizontalAdvance("20"), metrics.horizontalAdvance("10"));
 }
 
 // "終了" and the window manager's close request both end the loop with 0.

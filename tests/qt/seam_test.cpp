@@ -136,6 +136,8 @@ class Seams : public ::testing::TestWithParam<double> {
   static void SetUpTestSuite() { test::App(); }
 };
 
+// A window scale, or 0 for the whole of a 1920 × 1080 screen, as a
+// projector's full screen shows it.
 TEST_P(Seams, BoxByBoxRepaintsEqualAFullRepaint) {
   const double scale = GetParam();
   Program p;
@@ -143,10 +145,17 @@ TEST_P(Seams, BoxByBoxRepaintsEqualAFullRepaint) {
   p.window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window));
   QApplication::processEvents();
-  p.window.resize(static_cast<int>(std::lround(1024 * scale)), static_cast<int>(std::lround(687 * scale)));
+  if (scale == 0) {
+    const qreal ratio = p.window.devicePixelRatioF();
+    p.window.resize(static_cast<int>(std::lround(1920 / ratio)), static_cast<int>(std::lround(1080 / ratio)));
+  } else {
+    p.window.resize(static_cast<int>(std::lround(1024 * scale)), static_cast<int>(std::lround(687 * scale)));
+  }
   QApplication::processEvents();
   ExpectAsAFullRepaint(p.window, "enlarged");
-  ASSERT_NEAR(p.window.Scale(), scale, 0.002);
+  if (scale != 0) {
+    ASSERT_NEAR(p.window.Scale(), scale, 0.002);
+  }
   auto* client = static_cast<qt::CanvasView*>(p.view.WidgetOf(p.form.gamen))->Client();
   const qreal s = p.window.Scale();
 
@@ -169,7 +178,7 @@ TEST_P(Seams, BoxByBoxRepaintsEqualAFullRepaint) {
   ExpectAsAFullRepaint(p.window, "after the run", client);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, Seams, ::testing::Values(1.0, 1.25, 1.5, 1.572, 2.0));
+INSTANTIATE_TEST_SUITE_P(Scales, Seams, ::testing::Values(1.0, 1.25, 1.5, 1.572, 2.0, 0.0));
 
 }  // namespace
 }  // namespace wg
