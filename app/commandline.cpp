@@ -46,6 +46,8 @@ const char kKeys[] =
     "  ↑ ↓                    among the pens: the same pen in the other row\n"
     "  Ctrl+C                 copies the board as a picture (in a text box or the\n"
     "                         speed box: copies the text)\n"
+    "  Ctrl+O                 opens a problem file (a file dropped on the window\n"
+    "                         opens too; the open file is shown again when saved)\n"
     "  Ctrl+S                 saves the board as PNG or PDF\n"
     "  Ctrl+P                 prints the board\n"
     "  Ctrl+Z                 takes back the last pen stroke\n"
@@ -60,6 +62,9 @@ void DeclareOptions(QCommandLineParser& parser) {
   parser.addOption(
       {{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Prints the name and version and exits.")});
   parser.addOption({QStringLiteral("fullscreen"), QStringLiteral("Starts full screen (F11 or Esc leaves it).")});
+  parser.addPositionalArgument(QStringLiteral("FILE"),
+                               QStringLiteral("A problem to show instead of the lesson's own: a TOML file as\n"
+                                              "described in docs/problems.md."));
   for (const QtOption& qtOption : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(qtOption.name));
     if (qtOption.takesValue) option.setValueName(QStringLiteral("value"));
@@ -131,11 +136,11 @@ CommandLine::CommandLine(int argc, const char* const argv[]) {
     starts = false;
     status = kUsageError;
     errors = QStringLiteral("walkgraph: Empty value for '-%1'.\n\n%2").arg(empty, Usage());
-  } else if (!parser.positionalArguments().isEmpty()) {
+  } else if (parser.positionalArguments().size() > 1) {
     starts = false;
     status = kUsageError;
     errors = QStringLiteral("walkgraph: unexpected argument '%1'.\n\n%2")
-                 .arg(parser.positionalArguments().constFirst(), Usage());
+                 .arg(parser.positionalArguments().at(1), Usage());
   } else if (parser.isSet(QStringLiteral("help"))) {
     starts = false;
     output = Usage();
@@ -144,6 +149,7 @@ CommandLine::CommandLine(int argc, const char* const argv[]) {
     output = QStringLiteral("walkgraph " WALKGRAPH_VERSION "\n");
   } else {
     fullScreen = parser.isSet(QStringLiteral("fullscreen"));
+    if (!parser.positionalArguments().isEmpty()) problemFile = parser.positionalArguments().constFirst();
     qtArguments = ForQt(arguments);
     for (const QtOption& qtOption : kQtOptions) {
       const QString name = QString::fromLatin1(qtOption.name);
@@ -173,7 +179,7 @@ QString CommandLine::Usage() {
   DeclareOptions(parser);
   QString text = parser.helpText();
   text.remove(0, text.indexOf(QLatin1Char('\n')) + 1);
-  return QStringLiteral("Usage: walkgraph [options]\n\n") + text + QLatin1Char('\n') +
+  return QStringLiteral("Usage: walkgraph [options] [FILE]\n\n") + text + QLatin1Char('\n') +
          QString::fromUtf8(kQtNote) + QLatin1Char('\n') + QString::fromUtf8(kKeys);
 }
 

@@ -28,6 +28,8 @@ class CommandLine {
   void Show(QWidget& window) const;
 
   bool FullScreen() const { return fullScreen; }
+  // The problem file to start with; empty for the lesson's own problem.
+  const QString& ProblemFile() const { return problemFile; }
   // The command line for QApplication: the program's name first, Qt's
   // options each as "-name" followed by its value.
   const QStringList& QtArguments() const { return qtArguments; }
@@ -44,6 +46,7 @@ class CommandLine {
  private:
   bool starts = true;
   bool fullScreen = false;
+  QString problemFile;
   int status = 0;
   QString output;
   QString errors;

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "app/argumentvector.h"
 #include "app/commandline.h"
 #include "app/displaycheck.h"
 #include "app/program.h"
+#include "model/problemfile.h"
 #include "platform/qt/deferredicon.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/japaneseface.h"
@@ -13,6 +17,17 @@
 int main(int argc, char* argv[]) {
   const wg::CommandLine command(argc, argv);
   if (!command.Starts()) return command.Finish();
+  // A problem file is read before anything else: a fault is one line on the
+  // standard error and status 2, with or without a display.
+  std::optional<wg::model::Problem> problem = wg::model::LakeProblem();
+  if (!command.ProblemFile().isEmpty()) {
+    wg::model::ProblemRead read = wg::model::ReadProblemFile(command.ProblemFile().toLocal8Bit().toStdString());
+    if (!read.Read) {
+      std::fprintf(stderr, "%s\n", read.Fault.c_str());
+      return 2;
+    }
+    problem = std::move(read.Read);
+  }
   wg::DisplayCheck display(command.QtValue("platform"), command.QtValue("display"));
   wg::ArgumentVector qtArguments(command.QtArguments());
   QApplication app(qtArguments.Count(), qtArguments.Values());
@@ -29,7 +44,8 @@ int main(int argc, char* argv[]) {
   wg::qt::InstallFonts();
   wg::qt::WarnWithoutJapaneseFace();
 
-  wg::Program program;
+  wg::Program program(std::move(*problem));
+  if (!command.ProblemFile().isEmpty()) program.opener.Watch(command.ProblemFile());
   program.window.FitToScreen();
   command.Show(program.window);
   // A window closed before the loop starts has ended the program already.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
+#include <utility>
+
 #include "app/accessiblenames.h"
 #include "app/behaviour.h"
 #include "platform/qt/canvasview.h"
@@ -23,14 +25,15 @@ qt::CanvasClient& CanvasOf(const qt::FormView& view, const Canvas& canvas) {
 
 }  // namespace
 
-Program::Program()
+Program::Program(model::Problem problem)
     : events(ticks),
-      form(events, ticks),
+      form(events, ticks, std::move(problem)),
       runs(WireBehaviour(form)),
       view(StartedUp(form), events, form.FocusOrder()),
       window(view, events, qt::ToQColor(form.BackColor())),
       keys(window, view, CanvasOf(view, form.gamen), events),
-      notice(&view, ticks) {
+      notice(&view, ticks),
+      opener(form, window) {
   form.SetNews(&notice);
   NameForScreenReaders(form, view, window);
   // Presentation clickers send PageDown: it goes on from a manual stop, and

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "app/problemopener.h"
+#include "model/problem.h"
 #include "platform/qt/boardkeys.h"
 #include "platform/qt/formview.h"
 #include "platform/qt/qteventpass.h"
@@ -14,13 +16,14 @@
 
 namespace wg {
 
-// The program as it starts: the window with its behaviour, started up; its
-// view inside the top-level window that scales it; the presenter key, the
-// keys that keep the board and take back the pen, and the names a screen
-// reader gives the controls. Needs the application object and
+// The program as it starts: the window with its behaviour, started up with
+// a problem (the lake problem unless another is given); its view inside the
+// top-level window that scales it; the presenter key, the keys that keep the
+// board and take back the pen, the opening of problem files, and the names a
+// screen reader gives the controls. Needs the application object and
 // the fonts installed; shows nothing until `window` is shown.
 struct Program {
-  Program();
+  explicit Program(model::Problem problem = model::LakeProblem());
   ~Program() { form.SetNews(nullptr); }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
@@ -34,6 +37,7 @@ struct Program {
   qt::BoardKeys keys;
   // Tells a screen reader how a run goes on.
   qt::ReaderNotice notice;
+  ProblemOpener opener;
 };
 
 }  // namespace wg

@@ -139,7 +139,7 @@ void RatioRow(const std::string& figure, const std::string& today, const std::st
 // Every run is P and Q with all six toggles; the walkgraph runs and the
 // floor's alternate.
 struct RunSeries {
-  std::vector<Figures> walkgraph, floor, fullScreen, fast;
+  std::vector<Figures> walkgraph, floor, fullScreen, fast, fromFile;
 };
 
 RunSeries MeasureRuns(const Environment& environment, bool withFullScreen, int rounds) {
@@ -147,11 +147,12 @@ RunSeries MeasureRuns(const Environment& environment, bool withFullScreen, int r
       [&] { return RunPart({"--run", "20"}, environment); },
       [&] { return RunPart({"--floor", "20"}, environment); },
       [&] { return RunPart({"--run", "5"}, environment); },
+      [&] { return RunPart({"--run", "20", "--problem", WALKGRAPH_LAKE_FILE}, environment); },
   };
   if (withFullScreen) programs.push_back([&] { return RunPart({"--run", "20", "--full-screen"}, environment); });
   auto samples = Alternate(programs, rounds);
-  RunSeries series{samples[0], samples[1], {}, samples[2]};
-  if (withFullScreen) series.fullScreen = samples[3];
+  RunSeries series{samples[0], samples[1], {}, samples[2], samples[3]};
+  if (withFullScreen) series.fullScreen = samples[4];
   return series;
 }
 
@@ -161,6 +162,13 @@ void RunRows(const RunSeries& s, const std::string& where, const char* todayPerS
   const double floorPerStep = MedianOf(s.floor, "processor") / Steps * 1e3;
   RatioRow("processor per step, 20 ms, all toggles, layout size, " + where + " ÷ floor", todayPerStep,
            Format("%.3f ms", perStep), Format("floor %.3f ms", floorPerStep), perStep / floorPerStep, 1.3);
+  // The same run with the lake problem read from problems/lake.toml: beside
+  // the floor as the row above, and beside the built-in problem's run.
+  const double filePerStep = MedianOf(s.fromFile, "processor") / Steps * 1e3;
+  RatioRow("processor per step, problem from lake.toml, " + where + " ÷ floor", "—", Format("%.3f ms", filePerStep),
+           Format("floor %.3f ms", floorPerStep), filePerStep / floorPerStep, 1.3);
+  RatioRow("processor per step, problem from lake.toml ÷ built-in, " + where, "—", Format("%.3f ms", filePerStep),
+           Format("built-in %.3f ms", perStep), filePerStep / perStep, 1.02);
   const double use = MedianOf(s.walkgraph, [](const Figures& f) { return f.at("processor") / f.at("wall"); });
   const double wall = MedianOf(s.walkgraph, "wall");
   RatioRow("processor use at 20 ms, " + where, todayUse, Format("%.3f s processor", use * wall),
@@ -222,11 +230,11 @@ int Launcher() {
   const auto rescales = Alternate({[&] { return RunPart({"--rescale", "1"}, offscreen); },
                                    [&] { return RunPart({"--rescale", std::to_string(ManySegments)}, offscreen); }},
                                   rounds);
-  std::fprintf(stderr, "walkgraph-bench: %d rounds of runs offscreen (about %d s)…\n", rounds, rounds * 23);
+  std::fprintf(stderr, "walkgraph-bench: %d rounds of runs offscreen (about %d s)…\n", rounds, rounds * 33);
   const RunSeries runsOffscreen = MeasureRuns(offscreen, false, rounds);
   RunSeries runsScreen;
   if (onDisplay) {
-    std::fprintf(stderr, "walkgraph-bench: %d rounds of runs on the X display (about %d s)…\n", rounds, rounds * 34);
+    std::fprintf(stderr, "walkgraph-bench: %d rounds of runs on the X display (about %d s)…\n", rounds, rounds * 44);
     runsScreen = MeasureRuns(screen, true, rounds);
   }
 
@@ -277,6 +285,7 @@ int main(int argc, char* argv[]) {
   int qtArgc = 1;
   if (argc == 3 && is(1, "--run")) return RunPart(qtArgc, argv, std::atoi(argv[2]), false);
   if (argc == 4 && is(1, "--run") && is(3, "--full-screen")) return RunPart(qtArgc, argv, std::atoi(argv[2]), true);
+  if (argc == 5 && is(1, "--run") && is(3, "--problem")) return RunPart(qtArgc, argv, std::atoi(argv[2]), false, argv[4]);
   if (argc == 3 && is(1, "--floor")) return FloorPart(qtArgc, argv, std::atoi(argv[2]));
   if (argc == 3 && is(1, "--rescale")) return RescalePart(qtArgc, argv, std::atoi(argv[2]));
   if (argc == 2 && is(1, "--paint")) return PaintPart(qtArgc, argv);

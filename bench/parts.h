@@ -15,7 +15,9 @@ void CheckEveryToggle(Form1& form);
 
 // One automatic run of P and Q at `delay` ms on walkgraph's window, at the
 // layout's size or full screen: wall time, processor time, window size.
-int RunPart(int argc, char* argv[], int delay, bool fullScreen);
+// `problemFile`, when given, is read and shown instead of the built-in
+// problem.
+int RunPart(int argc, char* argv[], int delay, bool fullScreen, const char* problemFile = nullptr);
 // The same run shown by the floor widget instead of walkgraph's views.
 int FloorPart(int argc, char* argv[], int delay);
 // `segments` pen moves on the canvas, then the window's scale changed back

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/behaviour.h"
@@ -17,6 +18,7 @@
 #include "bench/paintcounter.h"
 #include "bench/parts.h"
 #include "bench/processortime.h"
+#include "model/problemfile.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/qteventpass.h"
 #include "platform/steadyticks.h"
@@ -63,10 +65,19 @@ void CheckEveryToggle(Form1& form) {
   }
 }
 
-int RunPart(int argc, char* argv[], int delay, bool fullScreen) {
+int RunPart(int argc, char* argv[], int delay, bool fullScreen, const char* problemFile) {
+  model::Problem problem = model::LakeProblem();
+  if (problemFile != nullptr) {
+    model::ProblemRead read = model::ReadProblemFile(problemFile);
+    if (!read.Read) {
+      std::fprintf(stderr, "walkgraph-bench: %s\n", read.Fault.c_str());
+      return 1;
+    }
+    problem = std::move(*read.Read);
+  }
   QApplication app(argc, argv);
   qt::InstallFonts();
-  Program program;
+  Program program(std::move(problem));
   if (fullScreen) {
     program.window.showFullScreen();
   } else {

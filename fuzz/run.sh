@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the speed box reader's fuzz target with clang's libFuzzer and runs it
-# for a bounded time (seconds, default 20). A crash or a wrong reading fails.
+# Builds the fuzz targets with clang's libFuzzer and runs each for a bounded
+# time (seconds, default 20): the speed box reader, and the reading and
+# checking of problem files, seeded with problems/. A crash, a hang or a
+# wrong reading fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
@@ -20,5 +22,21 @@ grep -E 'stat::number_of_executed_units|^Done|ERROR|SUMMARY' "$out/fuzz.log" || 
 if [ "$rc" -ne 0 ]; then
   tail -n 40 "$out/fuzz.log" >&2
   echo "fuzz: the speed box reader failed (exit $rc)" >&2
+  exit "$rc"
+fi
+
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I. \
+  fuzz/problem_fuzz.cpp model/problemfile.cpp model/schedule.cpp model/problem.cpp model/timeline.cpp \
+  -o "$out/problem_fuzz"
+mkdir -p "$out/problems"
+cp problems/*.toml "$out/problems/"
+# A file of any size up to just past the limit; one input may take at most
+# a second, so a hang fails too.
+"$out/problem_fuzz" -max_total_time="$seconds" -max_len=70000 -timeout=1 -rss_limit_mb=1024 -print_final_stats=1 \
+  -dict=fuzz/problem.dict "$out/problems" >"$out/problem.log" 2>&1 || rc=$?
+grep -E 'stat::number_of_executed_units|^Done|ERROR|SUMMARY' "$out/problem.log" || true
+if [ "$rc" -ne 0 ]; then
+  tail -n 40 "$out/problem.log" >&2
+  echo "fuzz: the problem file reader failed (exit $rc)" >&2
 fi
 exit "$rc"

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <locale>
 #include <sstream>
+#include <vector>
 
 namespace wg::model {
 namespace {
@@ -40,13 +41,23 @@ std::string_view NumberPrefix(std::string_view text) {
 
 }  // namespace
 
-Phase PhaseOf(int step) {
-  if (step >= 301) return Phase::FirstLeg;
-  if (step >= 226) return Phase::Rest;
-  return Phase::SecondLeg;
+namespace {
+
+const Schedule& Lake() {
+  static const Schedule lake(LakeProblem());
+  return lake;
 }
 
-double ClockMinutes(int step) { return (600 - step) / 10.0; }
+}  // namespace
+
+Phase PhaseOf(int step) {
+  const std::vector<RunPhase>& phases = Lake().Phases(2);
+  std::size_t k = 0;
+  while (k + 1 < phases.size() && step < phases[k].Last) ++k;
+  return static_cast<Phase>(k);
+}
+
+double ClockMinutes(int step) { return Lake().ClockMinutes(step); }
 
 std::string NumberText(double x) {
   if (x == 0) x = 0;  // -0 is written as 0
@@ -113,39 +124,13 @@ double ReadNumber(std::string_view text) {
   return in.fail() || !std::isfinite(value) ? 0 : value;
 }
 
-double PTop(int step) {
-  switch (PhaseOf(step)) {
-    case Phase::FirstLeg:
-      return step;
-    case Phase::Rest:
-      return 300;
-    case Phase::SecondLeg:
-      break;
-  }
-  return 300 - 4.0 * (225 - step) / 5;
-}
+double PTop(int step) { return Lake().Top(0, step); }
 
-double QTop(int step) { return 600 - 4.0 * (600 - step) / 5; }
+double QTop(int step) { return Lake().Top(1, step); }
 
-double TimeX(int step) { return 670 - step; }
+double TimeX(int step) { return Lake().TimeX(step); }
 
-double TraceY(double windowY) { return windowY - 96; }
-
-double GuideY(double windowY) { return windowY - 97; }
-
-int GapValue(int step) {
-  // Read back from the clock text, so the gap always matches what is shown.
-  double m = ReadNumber(FormatMinutes(ClockMinutes(step)));
-  switch (PhaseOf(step)) {
-    case Phase::FirstLeg:
-      return static_cast<int>(std::floor(16 * m));
-    case Phase::Rest:
-      return static_cast<int>(std::floor(480 - 64 * (m - 30)));
-    case Phase::SecondLeg:
-      break;
-  }
-  return 0;
-}
+int GapValue(int step) { return Lake().GapValue(step); }
 
 std::string GapText(int step) { return NumberText(GapValue(step)); }
 

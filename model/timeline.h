@@ -4,8 +4,12 @@
 #include <string>
 #include <string_view>
 
-// The travel timeline: every number a run shows or draws, as a pure function
-// of the step number (600 at the start down to 100 at the lake).
+#include "model/schedule.h"
+
+// The lake problem's timeline: every number its run shows or draws, as a pure
+// function of the step number (600 at the start down to 100 at the lake),
+// worked out by the schedule of that problem; and the texts every problem's
+// runs show.
 namespace wg::model {
 
 enum class Phase { FirstLeg, Rest, SecondLeg };
@@ -35,10 +39,6 @@ double QTop(int step);
 
 // Canvas x of the current time.
 double TimeX(int step);
-
-// Canvas y of a graph line, and of a position guide, at a window height.
-double TraceY(double windowY);
-double GuideY(double windowY);
 
 // How far P leads Q, in whole metres, worked out from the minutes the step's
 // clock text shows.

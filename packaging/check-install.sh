@@ -58,7 +58,8 @@ else
   contents="$(dpkg-deb --contents "$deb")"
   for file in ./usr/bin/walkgraph ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
     ./usr/share/icons/hicolor/scalable/apps/walkgraph.svg ./usr/share/doc/walkgraph/copyright \
-    ./usr/share/doc/walkgraph/changelog.gz ./usr/share/man/man1/walkgraph.1.gz; do
+    ./usr/share/doc/walkgraph/changelog.gz ./usr/share/man/man1/walkgraph.1.gz \
+    ./usr/share/doc/walkgraph/problems.md.gz ./usr/share/walkgraph/problems/lake.toml; do
     grep -q " $file\$" <<<"$contents" || fail "the package lacks $file"
   done
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "model/schedule.h"
 #include "platform/line.h"
+#include "stage/form1.h"
 
 namespace wg::playback {
 
@@ -13,5 +15,10 @@ inline void SetGraphLine(Line& line, double x1, double y1, double x2, double y2)
   line.SetX2(static_cast<float>(x2));
   line.SetY2(static_cast<float>(y2));
 }
+
+// A walker's graph at a step: the line of the leg he is on, from the leg's
+// start to the current point (x, y). Before he sets out there is nothing to
+// draw; once he has arrived his last line ends where he arrived.
+void DrawLeg(Form1& form, const model::Schedule& schedule, int walker, int leg, double x, double y);
 
 }  // namespace wg::playback

@@ -5,8 +5,9 @@
 
 namespace wg::playback {
 
-// The action of "グラフ表示": the reset, then both complete graphs over the
-// shared StepCounter, without a wait; StepCounter is left at 99.
+// The action of "グラフ表示": the reset, then every walker's complete graph over the
+// shared StepCounter, without a wait; StepCounter is left one below the
+// last step (99 in the lake problem).
 void InstantGraph(Form1& form);
 
 }  // namespace wg::playback

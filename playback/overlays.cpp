@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/overlays.h"
 
+#include "model/timeline.h"
 #include "playback/graphlines.h"
 
 namespace wg::playback {
 namespace {
 
 using model::GuideY;
-using model::Phase;
 using model::TraceY;
 
 bool Checked(const CheckBox& box) { return box.Value() == 1; }
@@ -28,48 +28,30 @@ void SetBox(TextBox& box, const std::string& text, double top, double left) {
 
 }  // namespace
 
-void UpdateOverlays(Form1& form, int i, Phase phase, RunKind kind, const std::string& clockText) {
-  const bool both = kind == RunKind::PAndQ;
-  const double x = model::TimeX(i);
-  const double p = model::PTop(i);
-  const double q = model::QTop(i);
+void UpdateOverlays(Form1& form, const model::Schedule& s, int i, const model::RunPhase& phase, int walkers,
+                    const std::string& clockText) {
+  const bool both = walkers == 2;
+  const int pLeg = phase.Legs[0];
+  const int qLeg = phase.Legs[1];
+  const double x = s.TimeX(i);
+  const double p = s.LegTop(0, pLeg, i);
+  const double q = both ? s.LegTop(1, qLeg, i) : 0;
 
   if (Checked(form.Check5)) {
-    switch (phase) {
-      case Phase::FirstLeg:
-        SetGraphLine(form.Line9, 70, 505, x, TraceY(i));
-        break;
-      case Phase::Rest:
-        SetGraphLine(form.Line11, 370, 204, x, 204);
-        break;
-      case Phase::SecondLeg:
-        SetGraphLine(form.Line12, 445, 204, x, TraceY(p));
-        break;
-    }
-    if (both) SetGraphLine(form.Line10, 70, 505, x, TraceY(q));
+    DrawLeg(form, s, 0, pLeg, x, TraceY(p));
+    if (both) DrawLeg(form, s, 1, qLeg, x, TraceY(q));
   }
 
   if (Checked(form.Check1)) {
-    // The markers' left edges, and in the second leg P's top, are read back
-    // from the markers, which the step has just placed.
-    const double pLeft = static_cast<double>(form.Shape1[0].Left()) - 10;
-    switch (phase) {
-      case Phase::FirstLeg:
-        SetGuide(form.Line3[0], pLeft, 280, i + 1);
-        SetGuide(form.Line3[1], 0, x, GuideY(i));
-        break;
-      case Phase::Rest:
-        SetGuide(form.Line3[0], pLeft, 280, 301);
-        SetGuide(form.Line3[1], 0, x, 203);
-        break;
-      case Phase::SecondLeg:
-        SetGuide(form.Line3[0], pLeft, 280, static_cast<double>(form.Shape1[0].Top()) + 1);
-        SetGuide(form.Line3[1], 0, x, GuideY(p));
-        break;
-    }
+    // The markers' left edges and P's top are read back from the markers,
+    // which the step has just placed.
+    SetGuide(form.Line3[0], static_cast<double>(form.Shape1[0].Left()) - 10, 280,
+             static_cast<double>(form.Shape1[0].Top()) + 1);
+    SetGuide(form.Line3[1], 0, x, GuideY(p));
     if (both) {
-      // Q's window guide lies at QTop(i + 1); written out, as i + 1 may be 601.
-      SetGuide(form.Line4[0], static_cast<double>(form.Shape1[1].Left()) - 10, 280, 600 - 4.0 * (599 - i) / 5);
+      // Q's window guide lies where his leg puts him a step earlier (at
+      // 600.8 at the start of the lake problem, below the school).
+      SetGuide(form.Line4[0], static_cast<double>(form.Shape1[1].Left()) - 10, 280, s.LegTop(1, qLeg, i + 1));
       SetGuide(form.Line4[1], 0, x, GuideY(q));
     }
   }
@@ -82,12 +64,15 @@ void UpdateOverlays(Form1& form, int i, Phase phase, RunKind kind, const std::st
     cursor.SetY2(503);
   }
 
-  if (Checked(form.Check4)) SetBox(form.Text2, clockText, 510, (600 - i) + 40);
+  if (Checked(form.Check4)) SetBox(form.Text2, clockText, 510, x - 30);
 
   if (!both) return;
-  const double pEnd = phase == Phase::FirstLeg ? GuideY(i) : phase == Phase::Rest ? 204 : TraceY(p);
+  // The gap bar starts at P's guide height on his first leg, at his graph
+  // after it.
+  const double pEnd = pLeg == 0 ? GuideY(p) : TraceY(p);
   if (Checked(form.Check2)) SetGraphLine(form.Line5, x, pEnd, x, GuideY(q));
-  if (Checked(form.Check6)) SetBox(form.Text3, model::GapText(i), (pEnd + GuideY(q)) / 2 - 14, (600 - i) + 75);
+  if (Checked(form.Check6))
+    SetBox(form.Text3, model::NumberText(s.GapValue(i)), (pEnd + GuideY(q)) / 2 - 14, x + 5);
 }
 
 }  // namespace wg::playback

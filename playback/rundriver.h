@@ -3,16 +3,18 @@
 
 #include <string>
 
-#include "model/timeline.h"
+#include "model/schedule.h"
 #include "playback/runkind.h"
 #include "stage/form1.h"
 
 namespace wg::playback {
 
-// The run that the four run buttons share: the reset,
-// then the three phase loops on the window's one StepCounter, each step
-// placing the markers, the clock and the overlays and then waiting the
-// display delay, a manual run also stopping at every five minutes.
+// The run that the four run buttons share: the reset, then one loop per
+// phase of the problem on the window's one StepCounter, each step placing
+// the markers, the clock and the overlays and then waiting the display
+// delay, a manual run also stopping at every multiple of the problem's
+// interval. A run ends early when the program ends or another problem is
+// shown.
 //
 // Runs nest: a run button clicked inside a wait starts a whole run there.
 // The driver counts the runs in progress on its window and refuses a new one
@@ -33,7 +35,7 @@ class RunDriver {
   explicit RunDriver(Form1& form) : form(form) {}
 
   // A run of the given kind; does nothing when MaxDepth runs are already in
-  // progress. Returns early, without another step, once the program is ending.
+  // progress or the problem has fewer walkers than the kind moves. Returns early, without another step, once the program is ending.
   void Run(RunKind kind, bool manual);
 
   // Runs now in progress, nested in one another.
@@ -47,10 +49,12 @@ class RunDriver {
   bool AtStop() const { return atStop; }
 
  private:
-  // Each returns false once the program is ending.
-  bool Loop(RunKind kind, bool manual, model::Phase phase, int first, int last);
-  bool Step(RunKind kind, bool manual, model::Phase phase);
-  bool Stop(const std::string& clock);
+  struct Course;
+  // Each returns false once the program is ending or the problem changed.
+  bool Loop(const Course& run, const model::RunPhase& phase);
+  bool Step(const Course& run, const model::RunPhase& phase);
+  bool Stop(const Course& run, const std::string& clock);
+  bool GoesOn(const Course& run) const;
 
   Form1& form;
   int depth = 0;

@@ -3,13 +3,11 @@
 
 #include <string_view>
 
-#include "model/timeline.h"
-
 namespace wg::playback {
 
 // Whether a step of a manual run is a stop: its clock text, the one the run
-// made for the step, shows a whole multiple of five minutes, and it is not the
-// 50.0 of the second leg.
-bool IsStop(std::string_view clockText, model::Phase phase);
+// made for the step, shows a whole multiple of `every` minutes, and it is not
+// the run's last step, which shows `lastMinutes`.
+bool IsStop(std::string_view clockText, double every, double lastMinutes);
 
 }  // namespace wg::playback

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config locales
-  qt6-base-dev qt6-translations-l10n libfontconfig-dev fontconfig
+  qt6-base-dev qt6-translations-l10n libfontconfig-dev fontconfig libtomlplusplus-dev
   fonts-mona fonts-ipafont-gothic fonts-takao-gothic fonts-vlgothic fonts-noto-cjk fonts-droid-fallback
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev

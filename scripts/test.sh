@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds walkgraph and runs every test headless:
 # the suite in a normal build, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a bounded fuzz run of the speed box reader, and
-# the core's suite built with emscripten and run under Node, and the page
-# driven in headless Chromium beside the window's offscreen grab.
+# UndefinedBehaviorSanitizer, bounded fuzz runs of the speed box reader and of
+# the problem file reader, the core's suite built with emscripten and run
+# under Node, and the page driven in headless Chromium beside the window's
+# offscreen grab.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

@@ -165,6 +165,14 @@ void Form1::BuildCatalogue() {
   SetLine(Line10, 456, 16, 480, 16, 0xFF0000, 5);
   SetLine(Line11, 488, 16, 512, 16, Black, 5);
   SetLine(Line12, 520, 16, 544, 16, Black, 3);
+  for (int k = 0; k < Line13.Count(); ++k) {
+    SetLine(Line13[k], 424, 16, 448, 16, Black, 5);
+    Line13[k].SetVisible(false);
+  }
+  for (int k = 0; k < Line14.Count(); ++k) {
+    SetLine(Line14[k], 456, 16, 480, 16, 0xFF0000, 5);
+    Line14[k].SetVisible(false);
+  }
   SetLine(Line3[1], 424, 32, 448, 32, 0x808000, 3);
   SetLine(Line4[1], 456, 32, 480, 32, 0xFF8000, 3);
   SetLine(Line5, 488, 32, 512, 32, 0x0000FF, 3);
@@ -176,7 +184,10 @@ void Form1::BuildCatalogue() {
   SetLabel(Label13, 0, 0, "Label13", Black, Paper, Px(28));
   SetLabel(Label14, 0, 0, "Label14", Black, Paper, Px(24));
   SetLabel(Label15, 0, 0, "Label15", Black, Paper, Px(28));
-  for (int k = 0; k < 4; ++k) SetLabel(Label16[k], 0, 0, "Label16", Black, Paper, Px(27));
+  for (int k = 0; k < Label16.Count(); ++k) {
+    SetLabel(Label16[k], 0, 0, "Label16", Black, Paper, Px(27));
+    Label16[k].SetVisible(k < 4);
+  }
   SetLabel(Label17, 0, 0, "Label17", Black, Paper, Px(24));
 
   Option1[0].Select();

@@ -1,9 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stage/form1.h"
 
+#include <cmath>
+#include <utility>
+
 namespace wg {
 
-Form1::Form1(EventPass& events, TickCounter& ticks) : Window("Form1"), events(events), ticks(ticks) {
+Form1::Form1(EventPass& events, TickCounter& ticks) : Form1(events, ticks, model::LakeProblem()) {}
+
+Form1::Form1(EventPass& events, TickCounter& ticks, model::Problem problem)
+    : Window("Form1"),
+      events(events),
+      ticks(ticks),
+      schedule(std::make_shared<const model::Schedule>(std::move(problem))) {
   byName["Form1"] = this;
   Stack();
   BuildCatalogue();
@@ -31,11 +40,16 @@ void Form1::Stack() {
   for (Element* e : std::vector<Element*>{&Command1, &Command2}) Register(*e, Frame1);
   for (Element* e : std::vector<Element*>{&Command4, &Command5, &Command6}) Register(*e, Frame2);
 
-  for (Element* e : std::vector<Element*>{&Line5, &Line9, &Line11, &Line12, &Line10, &Line3[1], &Line4[1], &Line6,
-                                          &Label4[1], &Label4[2], &Shape3, &Line7[0], &Line8[0], &Label13, &Label14,
-                                          &Label15, &Label16[0], &Label16[1], &Label16[2], &Label16[3], &Label17}) {
-    Register(*e, gamen);
-  }
+  std::vector<Element*> canvas{&Line5, &Line9, &Line11, &Line12};
+  for (int k = 0; k < Line13.Count(); ++k) canvas.push_back(&Line13[k]);
+  canvas.push_back(&Line10);
+  for (int k = 0; k < Line14.Count(); ++k) canvas.push_back(&Line14[k]);
+  for (Element* e : std::vector<Element*>{&Line3[1], &Line4[1], &Line6, &Label4[1], &Label4[2], &Shape3, &Line7[0],
+                                          &Line8[0], &Label13, &Label14, &Label15})
+    canvas.push_back(e);
+  for (int k = 0; k < Label16.Count(); ++k) canvas.push_back(&Label16[k]);
+  canvas.push_back(&Label17);
+  for (Element* e : canvas) Register(*e, gamen);
   for (int i : {4, 5, 6, 10, 11, 7, 0, 1, 2, 8, 9, 3}) Register(Option1[i], gamen);
   Register(Text2, gamen);
   Register(Text3, gamen);
@@ -61,8 +75,52 @@ Element* Form1::Find(const std::string& name, int index) const {
 void Form1::Load() {
   SetScale(ScaleMode::Pixels);
   gamen.SetScale(ScaleMode::Pixels);
+  ShowProblem();
   DrawGraphGrid();
   Reset();
+}
+
+void Form1::SetProblem(model::Problem problem) {
+  schedule = std::make_shared<const model::Schedule>(std::move(problem));
+  ++problemCount;
+  ShowProblem();
+  DrawGraphGrid();
+  Reset();
+}
+
+Line& Form1::GraphLine(int walker, int leg) {
+  if (walker == 0) {
+    if (leg < 3) return leg == 0 ? Line9 : leg == 1 ? Line11 : Line12;
+    return Line13[leg - 3];
+  }
+  return leg == 0 ? Line10 : Line14[leg - 1];
+}
+
+// The title, the walkers' names on the road and on the run buttons; with one
+// walker, Q's marker and the buttons of two walkers are away.
+void Form1::ShowProblem() {
+  const model::Problem& problem = schedule->Of();
+  SetCaption(problem.Title);
+  // The heading's box is the lake title's at 35 pixels; a longer title is
+  // set smaller to stay in it, clear of the clock.
+  const float box = MeasureText(model::LakeProblem().Title, {35, false}).Width;
+  const float wide = MeasureText(problem.Title, {35, false}).Width;
+  Label6.SetFont({wide > box ? std::floor(35 * box / wide) : 35, false});
+  Label6.SetCaption(problem.Title);
+  const std::string& p = problem.Walkers[0].Name;
+  Label4[0].SetCaption(p);
+  Command1.SetCaption(p);
+  Command4.SetCaption(p);
+  const bool two = problem.Walkers.size() > 1;
+  // With one walker the buttons of two say what they are for.
+  const std::string both = two ? p + "・" + problem.Walkers[1].Name : "（２人用）";
+  if (two) Label5.SetCaption(problem.Walkers[1].Name);
+  Command2.SetCaption(both);
+  Command5.SetCaption(both);
+  Label5.SetVisible(two);
+  Shape1[1].SetVisible(two);
+  Command2.SetEnabled(two);
+  Command5.SetEnabled(two);
 }
 
 void Form1::Reset() {
@@ -72,14 +130,15 @@ void Form1::Reset() {
   PenColor = 12;
   Line12.SetBorderWidth(3);
   Command6.SetEnabled(false);
-  Shape1[0].SetTop(600);
-  Shape1[1].SetTop(600);
+  for (int w = 0; w < schedule->Walkers(); ++w) Shape1[w].SetTop(static_cast<float>(schedule->StartTop(w)));
   Shape3.SetVisible(false);
   Park(Text2);
   Park(Text3);
   for (Line* line : {&Line3[0], &Line4[0], &Line3[1], &Line4[1], &Line5, &Line6, &Line9, &Line10, &Line11, &Line12}) {
     Park(*line);
   }
+  for (int k = 0; k < Line13.Count(); ++k) Park(Line13[k]);
+  for (int k = 0; k < Line14.Count(); ++k) Park(Line14[k]);
 }
 
 void Form1::Exit() { events.End(); }

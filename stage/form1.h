@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/schedule.h"
 #include "platform/button.h"
 #include "platform/canvas.h"
 #include "platform/checkbox.h"
@@ -25,11 +27,13 @@
 namespace wg {
 
 // The one window of the program: every element, the six state variables,
-// start-up, the reset, exit and the graph grid. The behaviour of the runs,
+// the problem on screen, start-up, the reset, exit and the graph grid. The behaviour of the runs,
 // the toggles and the pen is wired onto its elements from outside.
 class Form1 : public Window {
  public:
+  // Shows the lake problem until another is set.
   Form1(EventPass& events, TickCounter& ticks);
+  Form1(EventPass& events, TickCounter& ticks, model::Problem problem);
 
   // Start-up: units, the grid, the reset. Runs once, before the window is
   // first shown and after the click actions are wired.
@@ -43,6 +47,17 @@ class Form1 : public Window {
   void Park(TextBox& box);
   // Whether an overlay line rests at its stub, showing nothing.
   bool Parked(const Line& line) const;
+
+  // The problem on screen, worked out. A run keeps the schedule it started
+  // with; it ends when another problem is shown (ProblemCount changes).
+  const std::shared_ptr<const model::Schedule>& Schedule() const { return schedule; }
+  int ProblemCount() const { return problemCount; }
+  // Shows another problem: title, names, the grid, and the reset, as
+  // "初期画面" does. Only after Load.
+  void SetProblem(model::Problem problem);
+  // The graph line of a walker's leg: the layout's four lines first (P's
+  // three legs, Q's one), then the lines for further legs.
+  Line& GraphLine(int walker, int leg);
 
   // Lookup by name, or by name and index for array members.
   Element* Find(const std::string& name, int index = -1) const;
@@ -119,6 +134,10 @@ class Form1 : public Window {
   Line Line10{"Line10"};
   Line Line11{"Line11"};
   Line Line12{"Line12"};
+  // Graph lines of P's legs after the third and of Q's after the first;
+  // hidden while parked.
+  ElementArray<Line> Line13{"Line13", model::MaxLegs - 3};
+  ElementArray<Line> Line14{"Line14", model::MaxLegs - 1};
   // The canvas and what lies on it.
   Canvas gamen{"gamen"};
   ElementArray<OptionButton> Option1{"Option1", 12};
@@ -130,7 +149,9 @@ class Form1 : public Window {
   Label Label13{"Label13"};
   Label Label14{"Label14"};
   Label Label15{"Label15"};
-  ElementArray<Label> Label16{"Label16", 4};
+  // The distance numbers: the layout's four, and more for other roads, hidden
+  // while unused.
+  ElementArray<Label> Label16{"Label16", model::MaxNumbers};
   Label Label17{"Label17"};
 
  private:
@@ -138,14 +159,18 @@ class Form1 : public Window {
     float X1, Y1, X2, Y2;
   };
   Stub StubOf(const Line& line) const;
+  bool FurtherLeg(const Line& line) const;
   void BuildCatalogue();
   void Stack();
   void DrawGraphGrid();
+  void ShowProblem();
   void Register(Element& element, Container& container);
   void RegisterBehind(Element& element, const Element& anchor);
 
   EventPass& events;
   TickCounter& ticks;
+  std::shared_ptr<const model::Schedule> schedule;
+  int problemCount = 0;
   ReaderNews* news = nullptr;
   std::vector<Element*> all;
   std::vector<Element*> focusOrder;

@@ -5,6 +5,10 @@
 
 namespace wg {
 
+bool Form1::FurtherLeg(const Line& line) const {
+  return line.Name() == Line13.Name() || line.Name() == Line14.Name();
+}
+
 Form1::Stub Form1::StubOf(const Line& line) const {
   if (&line == &Line3[0]) return {432, 88, 456, 88};
   if (&line == &Line4[0]) return {468, 88, 488, 88};
@@ -22,6 +26,11 @@ Form1::Stub Form1::StubOf(const Line& line) const {
 // Overlay elements are never hidden: to take an overlay away is to move it
 // back to its short stub near the top of its container.
 void Form1::Park(Line& line) {
+  // The lines of further legs have no stub of their own in the layout.
+  if (FurtherLeg(line)) {
+    line.SetVisible(false);
+    return;
+  }
   const Stub stub = StubOf(line);
   line.SetX1(stub.X1);
   line.SetX2(stub.X2);
@@ -30,6 +39,7 @@ void Form1::Park(Line& line) {
 }
 
 bool Form1::Parked(const Line& line) const {
+  if (FurtherLeg(line)) return !line.Visible();
   const Stub stub = StubOf(line);
   return line.X1() == stub.X1 && line.Y1() == stub.Y1 && line.X2() == stub.X2 && line.Y2() == stub.Y2;
 }

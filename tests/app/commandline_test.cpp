@@ -20,10 +20,14 @@ TEST(CommandLine, StartsTheWindowWithOurOptionsAndQtsOwn) {
   const struct {
     std::vector<const char*> arguments;
     bool fullScreen;
+    const char* problemFile = "";
   } rows[] = {
       {{}, false},
       {{"--fullscreen"}, true},
       {{"-fullscreen"}, true},
+      {{"deai.toml"}, false, "deai.toml"},
+      {{"--fullscreen", "problems/deai.toml"}, true, "problems/deai.toml"},
+      {{"-display", ":0", "--", "-odd.toml"}, false, "-odd.toml"},
       // Qt reads these from argv itself; they must not count as unknown, and
       // those with a value must take it along rather than leave it behind.
       {{"-platform", "offscreen"}, false},
@@ -40,6 +44,7 @@ TEST(CommandLine, StartsTheWindowWithOurOptionsAndQtsOwn) {
     const std::string line = row.arguments.empty() ? "(none)" : row.arguments.front();
     EXPECT_TRUE(command.Starts()) << line << ": " << command.Errors().toStdString();
     EXPECT_EQ(command.FullScreen(), row.fullScreen) << line;
+    EXPECT_EQ(command.ProblemFile().toStdString(), row.problemFile) << line;
     EXPECT_EQ(command.Status(), 0) << line;
     EXPECT_TRUE(command.Output().isEmpty()) << line;
     EXPECT_TRUE(command.Errors().isEmpty()) << line;
@@ -108,8 +113,8 @@ TEST(CommandLine, UsageErrorsGoToStandardErrorWithStatusTwo) {
       {{"--fullscreen=yes"}, "walkgraph: Unexpected value after '--fullscreen'."},
       {{"--help", "--frobnicate"}, "walkgraph: Unknown option 'frobnicate'."},
       {{"-platform"}, "walkgraph: Missing value after '-platform'."},
-      {{"lesson.txt"}, "walkgraph: unexpected argument 'lesson.txt'."},
-      {{"--", "--fullscreen"}, "walkgraph: unexpected argument '--fullscreen'."},
+      {{"lesson.toml", "other.toml"}, "walkgraph: unexpected argument 'other.toml'."},
+      {{"--", "lesson.toml", "--fullscreen"}, "walkgraph: unexpected argument '--fullscreen'."},
       // A flag of Qt's given a value is refused, not passed by.
       {{"--reverse=yes"}, "walkgraph: Unexpected value after '--reverse'."},
       {{"-sync=1"}, "walkgraph: Unexpected value after '-sync'."},
@@ -130,10 +135,10 @@ TEST(CommandLine, UsageErrorsGoToStandardErrorWithStatusTwo) {
 // What --help tells: what the program is, every option of ours, Qt's, the keys.
 TEST(CommandLine, UsageNamesTheProgramItsOptionsAndItsKeys) {
   const QString usage = CommandLine::Usage();
-  EXPECT_TRUE(usage.startsWith("Usage: walkgraph [options]\n")) << usage.toStdString();
+  EXPECT_TRUE(usage.startsWith("Usage: walkgraph [options] [FILE]\n")) << usage.toStdString();
   for (const char* text : {"distance-time graphs", "-h, --help", "-v, --version", "--fullscreen", "-platform",
                            "-display", "F11", "Esc", "PageDown", "Tab, Shift+Tab", "Space", "← →", "↑ ↓",
-                           "Ctrl+C", "Ctrl+S", "Ctrl+P", "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y"}) {
+                           "Ctrl+C", "Ctrl+O", "Ctrl+S", "FILE", "Ctrl+P", "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y"}) {
     EXPECT_TRUE(usage.contains(QString::fromUtf8(text))) << text;
   }
   // Qt's options are named together in one line, not listed one by one.
@@ -158,9 +163,14 @@ TEST(CommandLine, TheProgramAnswersWithNoDisplay) {
     const char* output;  // the start of standard output
     const char* errors;  // the start of standard error
   } rows[] = {
-      {{"--help"}, 0, "Usage: walkgraph [options]\n", ""},
+      {{"--help"}, 0, "Usage: walkgraph [options] [FILE]\n", ""},
       {{"--version"}, 0, "walkgraph " WALKGRAPH_VERSION "\n", ""},
-      {{"--bogus"}, 2, "", "walkgraph: Unknown option 'bogus'.\n\nUsage: walkgraph [options]\n"},
+      {{"--bogus"}, 2, "", "walkgraph: Unknown option 'bogus'.\n\nUsage: walkgraph [options] [FILE]\n"},
+      // A problem file is read before the display is looked for: a fault is
+      // one line, status 2, and no usage.
+      {{"/nonexistent/lesson.toml"}, 2, "", "/nonexistent/lesson.toml: ファイルを開けません\n"},
+      {{WALKGRAPH_TESTS "/faulty.toml"}, 2, "",
+       WALKGRAPH_TESTS "/faulty.toml:6:10: 道のりは正の数でなければなりません（0）\n"},
   };
   for (const auto& row : rows) {
     QProcess program;
@@ -177,6 +187,10 @@ TEST(CommandLine, TheProgramAnswersWithNoDisplay) {
         EXPECT_EQ(text, "") << line.toStdString();
       } else {
         EXPECT_EQ(text.substr(0, std::string(start).size()), start) << line.toStdString();
+        // A fault of a problem file is the one line alone.
+        if (std::string(start).back() == '\n' && std::string(start).find(".toml") != std::string::npos) {
+          EXPECT_EQ(text, start) << line.toStdString();
+        }
       }
     };
     Check(program.readAllStandardOutput(), row.output);

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/timeline.h"
 #include "playback/stoprule.h"
 #include "tests/support/runfixture.h"
 
@@ -25,13 +26,13 @@ TEST(StopRule, ClockTexts) {
       {" 35.0", Phase::Rest, true},       {" 37.4", Phase::Rest, false},     {" 37.5", Phase::SecondLeg, false},
       {" 40.0", Phase::SecondLeg, true},  {" 45.0", Phase::SecondLeg, true}, {" 50.0", Phase::SecondLeg, false},
   };
-  for (const RuleRow& row : rows) EXPECT_EQ(playback::IsStop(row.clock, row.phase), row.stop) << row.clock;
+  for (const RuleRow& row : rows) EXPECT_EQ(playback::IsStop(row.clock, 5, row.phase == Phase::SecondLeg ? 50 : -1), row.stop) << row.clock;
 }
 
 TEST(StopRule, OverAWholeRun) {
   std::vector<int> stops;
   for (int i = 600; i >= 100; --i)
-    if (playback::IsStop(model::FormatMinutes(model::ClockMinutes(i)), model::PhaseOf(i))) stops.push_back(i);
+    if (playback::IsStop(model::FormatMinutes(model::ClockMinutes(i)), 5, 50)) stops.push_back(i);
   EXPECT_EQ(stops, (std::vector<int>{600, 550, 500, 450, 400, 350, 300, 250, 200, 150}));
 }
 
@@ -150,7 +151,7 @@ TEST_F(ManualTest, AtAStopOnlyWhileTheInnermostRunWaitsInOne) {
   events.Watch([&] {
     if (events.WaitingForInput()) {
       if (driver->AtStop()) atStop.push_back({events.Depth(), form.StepCounter});
-    } else if (playback::IsStop(form.Text1.Text(), model::PhaseOf(form.StepCounter)) == false &&
+    } else if (playback::IsStop(form.Text1.Text(), 5, 50) == false &&
                form.StepCounter >= 100) {
       ++delayPasses;
       delayPassesAtStop += driver->AtStop() ? 1 : 0;

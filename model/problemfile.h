@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/problem.h"
+
+namespace wg::model {
+
+// A problem read from a file a teacher wrote (TOML; docs/problems.md), or
+// the one line that says what is wrong with it: "FILE:LINE:COLUMN: ...", in
+// Japanese.
+struct ProblemRead {
+  std::optional<Problem> Read;
+  std::string Fault;
+};
+
+// Larger files are refused before they are parsed: a lesson's problem is a
+// few hundred bytes.
+inline constexpr std::size_t MaxProblemBytes = 64 * 1024;
+
+// Reads and checks a problem from its text; `name` starts every message.
+ProblemRead ParseProblem(std::string_view text, const std::string& name);
+
+// Reads the file at `path` (named as given in the messages).
+ProblemRead ReadProblemFile(const std::string& path);
+
+}  // namespace wg::model
