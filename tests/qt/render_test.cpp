@@ -183,8 +183,9 @@ TEST_F(Rendered, ACaptionIsFittedNarrowerThenSmaller) {
 }
 
 // The fitted font is the one found by trying every size from the face's
-// own down to four fifths, and at each size every stretch from the widest
-// down to 80, in that order: the first that fits, else the least of both.
+// own down to four fifths, and at each size every stretch from one above
+// the even share of the room down to 80, in that order: the first that
+// fits, else the least of both.
 QFont FirstThatFits(const QFont& natural, const QString& caption, qreal width) {
   const auto advance = [&](const QFont& f) { return QFontMetricsF(f).horizontalAdvance(caption); };
   if (advance(natural) <= width) return natural;
@@ -193,7 +194,9 @@ QFont FirstThatFits(const QFont& natural, const QString& caption, qreal width) {
   QFont font = natural;
   for (int size = px; size >= least; --size) {
     font.setPixelSize(size);
-    for (int stretch = 100; stretch >= 80; --stretch) {
+    font.setStretch(100);
+    const int share = static_cast<int>(std::floor(100 * width / advance(font)));
+    for (int stretch = std::min(100, share + 1); stretch >= 80; --stretch) {
       font.setStretch(stretch);
       if (advance(font) <= width) return font;
     }
