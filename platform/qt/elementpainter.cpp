@@ -117,8 +117,8 @@ std::vector<Span> SpacedPieces(const QString& caption) {
 
 LaidOut Lay(const Label& l) {
   const QString caption = QString::fromStdString(l.Caption());
-  const FontSpec& spec = l.Font();
-  const QFont natural = CaptionFont(spec, caption);
+  const FontSpec& fontSpec = l.Font();
+  const QFont natural = CaptionFont(fontSpec, caption);
   const std::vector<Span> spans = SpacedPieces(caption);
   // Where the face gives each piece the layout's place and width, as the
   // layout's own face does, the caption is drawn whole as it stands.
@@ -126,21 +126,21 @@ LaidOut Lay(const Label& l) {
   bool asLaidOut = metrics.horizontalAdvance(caption) <= l.Width();
   for (const Span& span : spans) {
     if (spans.size() < 2 || !asLaidOut) break;
-    asLaidOut = metrics.horizontalAdvance(caption.left(span.from)) == LayoutWidth(caption.left(span.from), spec) &&
+    asLaidOut = metrics.horizontalAdvance(caption.left(span.from)) == LayoutWidth(caption.left(span.from), fontSpec) &&
                 metrics.horizontalAdvance(caption.mid(span.from, span.length)) ==
-                    LayoutWidth(caption.mid(span.from, span.length), spec);
+                    LayoutWidth(caption.mid(span.from, span.length), fontSpec);
   }
   LaidOut laid;
   if (spans.size() < 2 || asLaidOut) {
     // Aligned left, as every label is, fitted into the layout's box.
-    laid.pieces.push_back(LayPiece(caption, FittedFont(spec, caption, l.Width())));
+    laid.pieces.push_back(LayPiece(caption, FittedFont(fontSpec, caption, l.Width())));
   } else {
     // Each piece centred where the layout puts it.
     for (const Span& span : spans) {
       const QString text = caption.mid(span.from, span.length);
-      const qreal left = LayoutWidth(caption.left(span.from), spec);
-      const qreal width = LayoutWidth(text, spec);
-      const QFont font = FittedFont(spec, text, width);
+      const qreal left = LayoutWidth(caption.left(span.from), fontSpec);
+      const qreal width = LayoutWidth(text, fontSpec);
+      const QFont font = FittedFont(fontSpec, text, width);
       Piece piece = LayPiece(text, font);
       piece.at.setX(left + (width - QFontMetricsF(font).horizontalAdvance(text)) / 2);
       laid.pieces.push_back(std::move(piece));
