@@ -81,9 +81,10 @@ void TextBoxView::Sync() {
       if (QWidget* container = parentWidget()) container->update(BoxOnScreen(*container));
     }
     SyncGeometry(*this, model);
-    SyncFont(*this, model.Font());
     placed = now;
+    fitted.clear();
   }
+  if (Resting()) FitShown();
   if (alignment() != ToQt(model.Align())) setAlignment(ToQt(model.Align()));
   if (Resting()) {
     // The container beneath paints the text: asked directly, it repaints
@@ -116,12 +117,34 @@ void TextBoxView::focusInEvent(QFocusEvent* event) {
 
 void TextBoxView::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
+  // What was typed is shown at rest in the font it fits with.
+  FitShown();
   update();
 }
 
 void TextBoxView::paintEvent(QPaintEvent* event) {
   if (Resting()) return;
   QLineEdit::paintEvent(event);
+}
+
+// A text wider than its box would scroll in the line edit and be cut at
+// rest: each text the box shows gets the font it fits with whole, the same
+// for the container's painting and for the line edit taking the focus.
+// While the user types, the font stays as it was.
+void TextBoxView::FitShown() {
+  const QString text = Shown();
+  auto at = fitted.constFind(text);
+  if (at == fitted.constEnd()) {
+    if (fitted.size() >= KeptTexts) fitted.clear();
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    // QLineEdit scrolls a text once its width and one pixel for the cursor
+    // no longer fit between its margins.
+    const int room =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).width() - 2 * HorizontalMargin - 1;
+    at = fitted.insert(text, FittedWidgetFont(*this, model.Font(), text, room / LayoutScaleOf(*this)));
+  }
+  if (font() != *at) setFont(*at);
 }
 
 QRegion TextBoxView::BoxOnScreen(const QWidget& container) const {

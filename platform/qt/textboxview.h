@@ -46,6 +46,8 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   void Sync();
   // The line edit takes the model's text.
   void Follow();
+  // Gives the line edit the font that its shown text fits the box with.
+  void FitShown();
   // Whether the container paints the box now.
   bool Resting() const { return !hasFocus(); }
   // The box as the line edit paints it without the focus, in its own pixels.
@@ -92,6 +94,8 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   bool syncPending = false;
   bool following = false;
   Placement placed;
+  // The fitted font of each text shown since the box was last placed.
+  QHash<QString, QFont> fitted;
   Look prepared;
   QPixmap frame;
   QRect contents;

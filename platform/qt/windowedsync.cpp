@@ -102,9 +102,13 @@ void SyncFont(QWidget& widget, const FontSpec& font) {
   if (widget.font() != wanted) widget.setFont(wanted);
 }
 
-void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption, qreal room) {
+QFont FittedWidgetFont(const QWidget& widget, const FontSpec& font, const QString& caption, qreal room) {
   const qreal scale = LayoutScaleOf(widget);
-  const QFont wanted = FittedFont(ScaledSpec(font, scale), caption, room * scale);
+  return FittedFont(ScaledSpec(font, scale), caption, room * scale);
+}
+
+void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption, qreal room) {
+  const QFont wanted = FittedWidgetFont(widget, font, caption, room);
   if (widget.font() != wanted) widget.setFont(wanted);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QRegion>
 #include <QTransform>
@@ -53,6 +54,8 @@ void SyncFont(QWidget& widget, const FontSpec& font);
 // The same for a widget that shows `caption` alone, in its caption font
 // fitted into `room` layout pixels of width.
 void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption, qreal room);
+// That fitted font, for a widget that keeps it.
+QFont FittedWidgetFont(const QWidget& widget, const FontSpec& font, const QString& caption, qreal room);
 
 // Colours the widget's background with the element's colour.
 void SetBackground(QWidget& widget, Rgb color);

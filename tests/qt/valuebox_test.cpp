@@ -52,6 +52,8 @@ TEST_F(ValueBoxes, PaintedAsTheLineEditShowsThem) {
       {p.form.Text1, "時間"},  {p.form.Text2, "37.5"},  {p.form.Text2, "0.0"},  {p.form.Text3, "000"},
       {p.form.Text3, "480"},  {p.form.Text3, "1"},    {p.form.Text3, "936"},  {p.form.Text2, "8.27"},
       {p.form.Text2, "1 6"},
+      // A problem's longest clock and gap texts, fitted into the boxes whole.
+      {p.form.Text1, " 300.0"}, {p.form.Text2, " 300.0"}, {p.form.Text3, " 2400"},
   };
   for (const QSize window : {QSize(1024, 687), QSize(1536, 1030)}) {
     p.window.resize(window);
@@ -68,6 +70,10 @@ TEST_F(ValueBoxes, PaintedAsTheLineEditShowsThem) {
       const QImage painted = Under(box);
       EXPECT_EQ(test::DifferingPixels(painted, AsALineEditShowsIt(box, QString::fromUtf8(row.text))), 0)
           << row.element.FullName() << " \"" << row.text << "\" in a window of " << window.width();
+      // A text narrowed or made smaller to fit stays as large as a class
+      // reads from the back: four fifths of the layout's size.
+      EXPECT_GE(box->font().pixelSize(), 0.8 * row.element.Font().Px * window.width() / 1024.0 - 1e-6)
+          << row.element.FullName() << " \"" << row.text << "\"";
     }
   }
 }
