@@ -105,19 +105,17 @@ void Board::Draw(Run& run, qreal scale, qreal ratio, QSize size) {
 // beneath, the backmost still elements painted over it.
 void Board::Compose(QSize size, qreal scale, qreal ratio) {
   const QRect widget = grid.Of(QRect(QPoint(0, 0), size));
+  // In device pixels as the pieces are: a shift of a fraction of a device
+  // pixel given in widget pixels would not come out exact.
   if (base.size() != widget.size()) {
     base = QImage(widget.size(), QImage::Format_RGB32);
-    base.setDevicePixelRatio(ratio);
     staleBase = QRect(QPoint(0, 0), size);
   }
   if (staleBase.isEmpty()) return;
   QPainter q(&base);
   const Run* backmost = !runs.empty() && runs.front().still ? &runs.front() : nullptr;
-  // The picture's own pixels, one for one.
-  const QTransform pixels = QTransform::fromScale(1 / ratio, 1 / ratio);
   for (const QRect& box : staleBase) {
     const QRect stale = grid.Of(box) & widget;
-    q.setWorldTransform(pixels);
     if (beneath) {
       beneath(q, stale, true);
     } else {
@@ -126,10 +124,8 @@ void Board::Compose(QSize size, qreal scale, qreal ratio) {
     if (backmost == nullptr) continue;
     q.save();
     q.setClipRect(stale);
-    // The widget's origin where it lies between the screen's pixels.
-    q.resetTransform();
-    q.translate(grid.phase / ratio);
-    q.scale(scale, scale);
+    q.translate(grid.phase);
+    q.scale(scale * ratio, scale * ratio);
     for (const Element* element : backmost->elements) {
       if (element->Visible() && DirtyBox(LayoutBounds(*element), scale, ratio).intersects(box)) {
         PaintElement(q, *element, true);
@@ -229,7 +225,7 @@ bool Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qr
     Compose(size, scale, ratio);
     p.setWorldTransform(devicePixels);
     for (const QRect& box : dirty) {
-      // The target in device pixels too: the picture has the screen's ratio.
+      // Copied one for one, in slabs.
       for (const QRect& slab : Slabs(grid.Of(box) & base.rect())) {
         p.drawImage(QRectF(slab), base, QRectF(slab));
       }
