@@ -19,12 +19,12 @@ namespace {
 
 Qt::Alignment ToQt(Alignment align) {
   switch (align) {
-  case Alignment::Right:
-    return Qt::AlignRight | Qt::AlignVCenter;
-  case Alignment::Center:
-    return Qt::AlignHCenter | Qt::AlignVCenter;
-  default:
-    return Qt::AlignLeft | Qt::AlignVCenter;
+    case Alignment::Right:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    case Alignment::Center:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    default:
+      return Qt::AlignLeft | Qt::AlignVCenter;
   }
 }
 
@@ -38,24 +38,20 @@ constexpr int KeptTexts = 2048;
 // What the clock and the value boxes show.
 const QString DigitChars = QStringLiteral("0123456789 .");
 
-bool IsDigitRun(const QString &text) {
-  return std::all_of(text.begin(), text.end(),
-                     [](QChar c) { return DigitChars.contains(c); });
+bool IsDigitRun(const QString& text) {
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return DigitChars.contains(c); });
 }
 
-} // namespace
+}  // namespace
 
-TextBoxView::TextBoxView(TextBox &model, QWidget *parent)
-    : QLineEdit(parent), model(model) {
+TextBoxView::TextBoxView(TextBox& model, QWidget* parent) : QLineEdit(parent), model(model) {
   setObjectName(QString::fromStdString(model.FullName()));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Base, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
   setPalette(palette);
   setTextMargins(0, 0, 0, 0);
-  connect(this, &QLineEdit::textEdited, this, [this](const QString &text) {
-    this->model.SetText(text.toStdString());
-  });
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { this->model.SetText(text.toStdString()); });
   model.SetObserver(this);
   Sync();
 }
@@ -65,9 +61,8 @@ TextBoxView::~TextBoxView() {
   model.SetObserver(nullptr);
 }
 
-void TextBoxView::ElementChanged(Element &) {
-  if (syncPending)
-    return;
+void TextBoxView::ElementChanged(Element&) {
+  if (syncPending) return;
   syncPending = true;
   SyncQueue::Later(this, [this] {
     syncPending = false;
@@ -78,30 +73,25 @@ void TextBoxView::ElementChanged(Element &) {
 void TextBoxView::Sync() {
   // The clock's text changes at every step, its place and font hardly ever:
   // making a font and a box to compare costs more than the rest of a sync.
-  const Placement now{model.Left(),        model.Top(),     model.Width(),
-                      model.Height(),      model.Visible(), model.Font(),
+  const Placement now{model.Left(), model.Top(), model.Width(), model.Height(), model.Visible(), model.Font(),
                       LayoutScaleOf(*this)};
   if (!(now == placed)) {
     // Where the box leaves, its container paints what lies beneath.
     if (Resting() && isVisible()) {
-      if (QWidget *container = parentWidget())
-        container->update(BoxOnScreen(*container));
+      if (QWidget* container = parentWidget()) container->update(BoxOnScreen(*container));
     }
     SyncGeometry(*this, model);
     placed = now;
     fitted.clear();
   }
-  if (Resting())
-    FitShown();
-  if (alignment() != ToQt(model.Align()))
-    setAlignment(ToQt(model.Align()));
+  if (Resting()) FitShown();
+  if (alignment() != ToQt(model.Align())) setAlignment(ToQt(model.Align()));
   if (Resting()) {
     // The container beneath paints the text: asked directly, it repaints
     // the box in the same paint as its own changes, where the box's own
     // update would add a pass through every widget beneath it.
-    if (QWidget *container = parentWidget()) {
-      if (isVisible())
-        container->update(BoxOnScreen(*container));
+    if (QWidget* container = parentWidget()) {
+      if (isVisible()) container->update(BoxOnScreen(*container));
     } else {
       update();
     }
@@ -112,30 +102,28 @@ void TextBoxView::Sync() {
 
 void TextBoxView::Follow() {
   const QString text = Shown();
-  if (this->text() == text)
-    return;
+  if (this->text() == text) return;
   following = true;
   setText(text);
   following = false;
 }
 
-void TextBoxView::focusInEvent(QFocusEvent *event) {
+void TextBoxView::focusInEvent(QFocusEvent* event) {
   // The line edit takes over with the element's text, before a Tab selects it.
   Follow();
   QLineEdit::focusInEvent(event);
   update();
 }
 
-void TextBoxView::focusOutEvent(QFocusEvent *event) {
+void TextBoxView::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // What was typed is shown at rest in the font it fits with.
   FitShown();
   update();
 }
 
-void TextBoxView::paintEvent(QPaintEvent *event) {
-  if (Resting())
-    return;
+void TextBoxView::paintEvent(QPaintEvent* event) {
+  if (Resting()) return;
   QLineEdit::paintEvent(event);
 }
 
@@ -147,40 +135,31 @@ void TextBoxView::FitShown() {
   const QString text = Shown();
   auto at = fitted.constFind(text);
   if (at == fitted.constEnd()) {
-    if (fitted.size() >= KeptTexts)
-      fitted.clear();
+    if (fitted.size() >= KeptTexts) fitted.clear();
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     // QLineEdit scrolls a text once its width and one pixel for the cursor
     // no longer fit between its margins.
     const int room =
-        style()
-            ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
-            .width() -
-        2 * HorizontalMargin - 1;
-    at = fitted.insert(text, FittedWidgetFont(*this, model.Font(), text,
-                                              room / LayoutScaleOf(*this)));
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).width() - 2 * HorizontalMargin - 1;
+    at = fitted.insert(text, FittedWidgetFont(*this, model.Font(), text, room / LayoutScaleOf(*this)));
   }
-  if (font() != *at)
-    setFont(*at);
+  if (font() != *at) setFont(*at);
 }
 
-QRegion TextBoxView::BoxOnScreen(const QWidget &container) const {
+QRegion TextBoxView::BoxOnScreen(const QWidget& container) const {
   // At a fractional pixel ratio the frame's edge may touch the device pixel
   // beside the box.
   return DeviceAligned(geometry().adjusted(-1, -1, 1, 1), container);
 }
 
-void TextBoxView::PaintResting(QWidget &container, QPainter &p,
-                               const QRegion &dirty, bool onDevicePixels) {
-  for (QObject *child : container.children()) {
+void TextBoxView::PaintResting(QWidget& container, QPainter& p, const QRegion& dirty, bool onDevicePixels) {
+  for (QObject* child : container.children()) {
     // Most children are other controls: Qt's own cast turns them away at a
     // fraction of what the language's costs.
-    if (qobject_cast<QLineEdit *>(child) == nullptr)
-      continue;
-    auto *box = dynamic_cast<TextBoxView *>(child);
-    if (box == nullptr || !box->isVisibleTo(&container) || !box->Resting() ||
-        !dirty.intersects(box->geometry())) {
+    if (qobject_cast<QLineEdit*>(child) == nullptr) continue;
+    auto* box = dynamic_cast<TextBoxView*>(child);
+    if (box == nullptr || !box->isVisibleTo(&container) || !box->Resting() || !dirty.intersects(box->geometry())) {
       continue;
     }
     p.save();
@@ -191,9 +170,7 @@ void TextBoxView::PaintResting(QWidget &container, QPainter &p,
 }
 
 TextBoxView::Look TextBoxView::Current() const {
-  return {size(),           devicePixelRatioF(),  isEnabled(),
-          isActiveWindow(), palette().cacheKey(), font(),
-          alignment()};
+  return {size(), devicePixelRatioF(), isEnabled(), isActiveWindow(), palette().cacheKey(), font(), alignment()};
 }
 
 // The style's panel drawn once, and its contents rectangle, for the box's
@@ -221,23 +198,20 @@ void TextBoxView::KeepDigits() {
   digits.clear();
   QString pairs;
   for (QChar a : DigitChars) {
-    for (QChar b : DigitChars)
-      pairs += QString(a) + b;
+    for (QChar b : DigitChars) pairs += QString(a) + b;
   }
   QTextLayout layout(pairs, prepared.font);
   layout.beginLayout();
   layout.createLine().setLineWidth(1e6);
   layout.endLayout();
   const QList<QGlyphRun> runs = layout.glyphRuns();
-  if (runs.size() != 1 || runs.front().glyphIndexes().size() != pairs.size())
-    return;
-  const QGlyphRun &run = runs.front();
+  if (runs.size() != 1 || runs.front().glyphIndexes().size() != pairs.size()) return;
+  const QGlyphRun& run = runs.front();
   const QList<quint32> indexes = run.glyphIndexes();
   const QList<QPointF> places = run.positions();
   QHash<QChar, Glyph> found;
   for (qsizetype i = 0; i + 1 < pairs.size(); ++i) {
-    if (places[i].y() != places[0].y())
-      return;
+    if (places[i].y() != places[0].y()) return;
     const Glyph glyph{indexes[i], places[i + 1].x() - places[i].x()};
     auto at = found.find(pairs[i]);
     if (at == found.end()) {
@@ -246,23 +220,20 @@ void TextBoxView::KeepDigits() {
       return;
     }
   }
-  if (found.size() != DigitChars.size())
-    return;
+  if (found.size() != DigitChars.size()) return;
   digits = found;
   digitFont = run.rawFont();
   baseline = places[0].y();
 }
 
-std::optional<QGlyphRun> TextBoxView::DigitRun(const QString &text) const {
+std::optional<QGlyphRun> TextBoxView::DigitRun(const QString& text) const {
   // A line's trailing blanks are not part of its width.
-  if (digits.isEmpty() || text.isEmpty() || text.back() == ' ' ||
-      !IsDigitRun(text))
-    return std::nullopt;
+  if (digits.isEmpty() || text.isEmpty() || text.back() == ' ' || !IsDigitRun(text)) return std::nullopt;
   QList<quint32> indexes;
   QList<QPointF> places;
   qreal x = 0;
   for (QChar c : text) {
-    const Glyph &glyph = digits[c];
+    const Glyph& glyph = digits[c];
     indexes.push_back(glyph.index);
     places.emplace_back(x, baseline);
     x += glyph.advance;
@@ -277,12 +248,10 @@ std::optional<QGlyphRun> TextBoxView::DigitRun(const QString &text) const {
 
 // Where QLineEdit puts its text line: inside the style's contents rectangle,
 // the line edit's margins, centred down, aligned across by the text's width.
-const TextBoxView::Shaped &TextBoxView::ShapedText(const QString &text) {
-  if (shaped.size() >= KeptTexts)
-    shaped.clear();
+const TextBoxView::Shaped& TextBoxView::ShapedText(const QString& text) {
+  if (shaped.size() >= KeptTexts) shaped.clear();
   auto at = shaped.find(text);
-  if (at != shaped.end())
-    return *at;
+  if (at != shaped.end()) return *at;
   // The digits are kept once a second text comes: most boxes show one text
   // until a run starts, and the first frame need not wait for them.
   if (!digitsKept && !shaped.isEmpty()) {
@@ -300,29 +269,21 @@ const TextBoxView::Shaped &TextBoxView::ShapedText(const QString &text) {
   const QFontMetrics metrics(prepared.font);
   // The line edit makes room for glyphs taller than the font's line; digits,
   // blanks and points never are, and measuring them would shape them twice.
-  const int lineHeight =
-      IsDigitRun(text)
-          ? metrics.height()
-          : std::max(metrics.boundingRect(text).height(), metrics.height());
-  const QRect line(contents.x() + HorizontalMargin,
-                   contents.y() + (contents.height() - lineHeight + 1) / 2,
+  const int lineHeight = IsDigitRun(text) ? metrics.height() : std::max(metrics.boundingRect(text).height(), metrics.height());
+  const QRect line(contents.x() + HorizontalMargin, contents.y() + (contents.height() - lineHeight + 1) / 2,
                    contents.width() - 2 * HorizontalMargin, lineHeight);
   const qreal width = run ? run->boundingRect().width() : laid.size().width();
   const int used = static_cast<int>(std::lround(width)) + 1;
   int scroll = 0;
   if (used <= line.width()) {
-    if (prepared.align & Qt::AlignRight)
-      scroll = used - line.width() + 1;
-    if (prepared.align & Qt::AlignHCenter)
-      scroll = (used - line.width()) / 2;
+    if (prepared.align & Qt::AlignRight) scroll = used - line.width() + 1;
+    if (prepared.align & Qt::AlignHCenter) scroll = (used - line.width()) / 2;
   }
-  return *shaped.insert(text, {laid, run.value_or(QGlyphRun()),
-                               QPointF(line.left() - scroll, line.top())});
+  return *shaped.insert(text, {laid, run.value_or(QGlyphRun()), QPointF(line.left() - scroll, line.top())});
 }
 
-void TextBoxView::PaintRestingBox(QPainter &p, bool onDevicePixels) {
-  if (!(Current() == prepared))
-    Prepare();
+void TextBoxView::PaintRestingBox(QPainter& p, bool onDevicePixels) {
+  if (!(Current() == prepared)) Prepare();
   if (onDevicePixels) {
     p.drawPixmap(0, 0, frame);
   } else {
@@ -331,9 +292,8 @@ void TextBoxView::PaintRestingBox(QPainter &p, bool onDevicePixels) {
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
   }
   const QString text = QString::fromStdString(model.Text());
-  if (text.isEmpty())
-    return;
-  const Shaped &laid = ShapedText(text);
+  if (text.isEmpty()) return;
+  const Shaped& laid = ShapedText(text);
   p.setClipRect(contents, Qt::IntersectClip);
   p.setFont(prepared.font);
   p.setPen(palette().color(QPalette::Text));
@@ -344,4 +304,4 @@ void TextBoxView::PaintRestingBox(QPainter &p, bool onDevicePixels) {
   }
 }
 
-} // namespace wg::qt
+}  // namespace wg::qt

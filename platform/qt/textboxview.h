@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QFont>
-#include <QGlyphRun>
 #include <QHash>
 #include <QLineEdit>
+#include <QFont>
+#include <QGlyphRun>
 #include <QPixmap>
 #include <QRawFont>
 #include <QStaticText>
@@ -23,27 +23,26 @@ namespace wg::qt {
 // model's next write. The field follows the model at the start of the next
 // event pass, once however often the model changed.
 class TextBoxView : public QLineEdit, public ElementObserver {
-public:
-  TextBoxView(TextBox &model, QWidget *parent);
+ public:
+  TextBoxView(TextBox& model, QWidget* parent);
   ~TextBoxView() override;
-  void ElementChanged(Element &) override;
+  void ElementChanged(Element&) override;
 
   // Paints, with `p` in the container's widget pixels, every text box of
   // `container` that shows no focus and lies in `dirty`.
-  static void PaintResting(QWidget &container, QPainter &p,
-                           const QRegion &dirty, bool onDevicePixels);
+  static void PaintResting(QWidget& container, QPainter& p, const QRegion& dirty, bool onDevicePixels);
 
   // What the box shows now, focused or not: the model's text.
   QString Shown() const { return QString::fromStdString(model.Text()); }
   // Whether the line edit is taking the model's text, not the user's typing.
   bool Following() const { return following; }
 
-protected:
-  void paintEvent(QPaintEvent *event) override;
-  void focusInEvent(QFocusEvent *event) override;
-  void focusOutEvent(QFocusEvent *event) override;
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
-private:
+ private:
   void Sync();
   // The line edit takes the model's text.
   void Follow();
@@ -52,9 +51,9 @@ private:
   // Whether the container paints the box now.
   bool Resting() const { return !hasFocus(); }
   // The box as the line edit paints it without the focus, in its own pixels.
-  void PaintRestingBox(QPainter &p, bool onDevicePixels);
+  void PaintRestingBox(QPainter& p, bool onDevicePixels);
   // The container's pixels that the box painted at rest may touch.
-  QRegion BoxOnScreen(const QWidget &container) const;
+  QRegion BoxOnScreen(const QWidget& container) const;
   // A text laid out once, with where it goes in the box.
   struct Shaped {
     QStaticText text;
@@ -75,7 +74,7 @@ private:
     qint64 palette = 0;
     QFont font;
     Qt::Alignment align;
-    bool operator==(const Look &) const = default;
+    bool operator==(const Look&) const = default;
   };
   // What the widget's place and font were last made from.
   struct Placement {
@@ -83,15 +82,15 @@ private:
     bool visible = false;
     FontSpec font;
     qreal scale = 0;
-    bool operator==(const Placement &) const = default;
+    bool operator==(const Placement&) const = default;
   };
   Look Current() const;
   void Prepare();
-  const Shaped &ShapedText(const QString &text);
+  const Shaped& ShapedText(const QString& text);
   void KeepDigits();
-  std::optional<QGlyphRun> DigitRun(const QString &text) const;
+  std::optional<QGlyphRun> DigitRun(const QString& text) const;
 
-  TextBox &model;
+  TextBox& model;
   bool syncPending = false;
   bool following = false;
   Placement placed;
@@ -109,4 +108,4 @@ private:
   qreal baseline = 0;
 };
 
-} // namespace wg::qt
+}  // namespace wg::qt

@@ -12,18 +12,16 @@ namespace wg {
 namespace {
 
 class ValueBoxes : public test::StartedProgram {
-protected:
-  QLineEdit *Box(const TextBox &element) {
-    return qobject_cast<QLineEdit *>(p.view.WidgetOf(element));
-  }
+ protected:
+  QLineEdit* Box(const TextBox& element) { return qobject_cast<QLineEdit*>(p.view.WidgetOf(element)); }
   // The window's pixels under a widget of it.
-  QImage Under(const QWidget *widget) {
+  QImage Under(const QWidget* widget) {
     const QRect at(widget->mapTo(&p.window, QPoint(0, 0)), widget->size());
     return p.window.grab(at).toImage().convertToFormat(QImage::Format_RGB32);
   }
   // A plain line edit without the focus in the box's place, as the box's
   // container shows it: what the container paints must look the same.
-  QImage AsALineEditShowsIt(QLineEdit *box, const QString &text) {
+  QImage AsALineEditShowsIt(QLineEdit* box, const QString& text) {
     QLineEdit twin(box->parentWidget());
     twin.setGeometry(box->geometry());
     twin.setPalette(box->palette());
@@ -47,26 +45,15 @@ protected:
 // nobody types into them, at the layout's size and scaled.
 TEST_F(ValueBoxes, PaintedAsTheLineEditShowsThem) {
   const struct {
-    TextBox &element;
-    const char *text;
+    TextBox& element;
+    const char* text;
   } rows[] = {
-      {p.form.Text1, " 0.0"},
-      {p.form.Text1, " 12.5"},
-      {p.form.Text1, "50.0"},
-      {p.form.Text1, ""},
-      {p.form.Text1, "時間"},
-      {p.form.Text2, "37.5"},
-      {p.form.Text2, "0.0"},
-      {p.form.Text3, "000"},
-      {p.form.Text3, "480"},
-      {p.form.Text3, "1"},
-      {p.form.Text3, "936"},
-      {p.form.Text2, "8.27"},
+      {p.form.Text1, " 0.0"}, {p.form.Text1, " 12.5"}, {p.form.Text1, "50.0"}, {p.form.Text1, ""},
+      {p.form.Text1, "時間"},  {p.form.Text2, "37.5"},  {p.form.Text2, "0.0"},  {p.form.Text3, "000"},
+      {p.form.Text3, "480"},  {p.form.Text3, "1"},    {p.form.Text3, "936"},  {p.form.Text2, "8.27"},
       {p.form.Text2, "1 6"},
       // A problem's longest clock and gap texts, fitted into the boxes whole.
-      {p.form.Text1, " 300.0"},
-      {p.form.Text2, " 300.0"},
-      {p.form.Text3, " 2400"},
+      {p.form.Text1, " 300.0"}, {p.form.Text2, " 300.0"}, {p.form.Text3, " 2400"},
   };
   for (const QSize window : {QSize(1024, 687), QSize(1536, 1030)}) {
     p.window.resize(window);
@@ -74,23 +61,18 @@ TEST_F(ValueBoxes, PaintedAsTheLineEditShowsThem) {
     // Out of the way of the run's overlays, and visible on the canvas.
     p.form.Text2.SetBox(500, 200, 65, 28);
     p.form.Text3.SetBox(500, 300, 49, 28);
-    for (const auto &row : rows) {
+    for (const auto& row : rows) {
       row.element.SetText(row.text);
       QApplication::processEvents();
-      QLineEdit *box = Box(row.element);
+      QLineEdit* box = Box(row.element);
       ASSERT_NE(box, nullptr);
       ASSERT_FALSE(box->hasFocus());
       const QImage painted = Under(box);
-      EXPECT_EQ(
-          test::DifferingPixels(
-              painted, AsALineEditShowsIt(box, QString::fromUtf8(row.text))),
-          0)
-          << row.element.FullName() << " \"" << row.text << "\" in a window of "
-          << window.width();
+      EXPECT_EQ(test::DifferingPixels(painted, AsALineEditShowsIt(box, QString::fromUtf8(row.text))), 0)
+          << row.element.FullName() << " \"" << row.text << "\" in a window of " << window.width();
       // A text narrowed or made smaller to fit stays as large as a class
       // reads from the back: four fifths of the layout's size.
-      EXPECT_GE(box->font().pixelSize(),
-                0.8 * row.element.Font().Px * window.width() / 1024.0 - 1e-6)
+      EXPECT_GE(box->font().pixelSize(), 0.8 * row.element.Font().Px * window.width() / 1024.0 - 1e-6)
           << row.element.FullName() << " \"" << row.text << "\"";
     }
   }
@@ -101,7 +83,7 @@ TEST_F(ValueBoxes, PaintedAsTheLineEditShowsThem) {
 TEST_F(ValueBoxes, TypedIntoWithTheFocusAndReplacedAtTheNextWrite) {
   p.form.Text1.SetText(" 3.0");
   QApplication::processEvents();
-  QLineEdit *clock = Box(p.form.Text1);
+  QLineEdit* clock = Box(p.form.Text1);
   // Tab from "終了", the first of the focus order, reaches the clock.
   p.view.WidgetOf(p.form.end)->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(p.window.windowHandle(), Qt::Key_Tab);
@@ -119,14 +101,10 @@ TEST_F(ValueBoxes, TypedIntoWithTheFocusAndReplacedAtTheNextWrite) {
   QTest::keyClick(p.window.windowHandle(), Qt::Key_Tab);
   QApplication::processEvents();
   ASSERT_FALSE(clock->hasFocus());
-  EXPECT_EQ(test::DifferingPixels(
-                Under(clock),
-                AsALineEditShowsIt(
-                    clock, QString::fromStdString(p.form.Text1.Text()))),
-            0)
+  EXPECT_EQ(test::DifferingPixels(Under(clock), AsALineEditShowsIt(clock, QString::fromStdString(p.form.Text1.Text()))), 0)
       << p.form.Text1.Text();
   EXPECT_EQ(clock->objectName(), "Text1");
 }
 
-} // namespace
-} // namespace wg
+}  // namespace
+}  // namespace wg
