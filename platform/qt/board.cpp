@@ -38,6 +38,8 @@ bool Board::OnScreenPixels(const QPainter& p, qreal ratio) {
   return whole(world.dx()) && whole(world.dy());
 }
 
+QRect Board::Grid::Of(const QRect& box) const { return DevicePixels(device, box).translated(-corner); }
+
 Board::Board(const Container& container, QColor back, Beneath beneath)
     : container(container), back(back), beneath(std::move(beneath)) {}
 
@@ -82,18 +84,18 @@ void Board::Split() {
 }
 
 void Board::Draw(Run& run, qreal scale, qreal ratio, QSize size) {
-  const QRect widget(QPoint(0, 0), size * ratio);
+  const QRect widget = grid.Of(QRect(QPoint(0, 0), size));
   run.pieces.clear();
   run.drawn = true;
   for (const Element* element : run.elements) {
     if (!element->Visible()) continue;
-    const QRect box = DirtyBox(LayoutBounds(*element), scale, ratio);
-    const QRect bounds = QRect(box.topLeft() * ratio, box.size() * ratio) & widget;
+    const QRect bounds = grid.Of(DirtyBox(LayoutBounds(*element), scale, ratio)) & widget;
     if (bounds.isEmpty()) continue;
     Piece& piece = run.pieces.emplace_back(Piece{bounds, QImage(bounds.size(), QImage::Format_ARGB32_Premultiplied)});
     piece.picture.fill(Qt::transparent);
     QPainter q(&piece.picture);
-    q.translate(-bounds.topLeft());
+    // From where the widget's origin lies between the screen's pixels.
+    q.translate(grid.phase - QPointF(bounds.topLeft()));
     q.scale(scale * ratio, scale * ratio);
     PaintElement(q, *element, true);
   }
@@ -102,23 +104,31 @@ void Board::Draw(Run& run, qreal scale, qreal ratio, QSize size) {
 // Brings the stale parts of the opaque picture up to date: what lies
 // beneath, the backmost still elements painted over it.
 void Board::Compose(QSize size, qreal scale, qreal ratio) {
-  if (base.size() != size * ratio) {
-    base = QImage(size * ratio, QImage::Format_RGB32);
+  const QRect widget = grid.Of(QRect(QPoint(0, 0), size));
+  if (base.size() != widget.size()) {
+    base = QImage(widget.size(), QImage::Format_RGB32);
     base.setDevicePixelRatio(ratio);
     staleBase = QRect(QPoint(0, 0), size);
   }
   if (staleBase.isEmpty()) return;
   QPainter q(&base);
   const Run* backmost = !runs.empty() && runs.front().still ? &runs.front() : nullptr;
+  // The picture's own pixels, one for one.
+  const QTransform pixels = QTransform::fromScale(1 / ratio, 1 / ratio);
   for (const QRect& box : staleBase) {
+    const QRect stale = grid.Of(box) & widget;
+    q.setWorldTransform(pixels);
     if (beneath) {
-      beneath(q, box, true);
+      beneath(q, stale, true);
     } else {
-      q.fillRect(box, Qt::white);
+      q.fillRect(stale, Qt::white);
     }
     if (backmost == nullptr) continue;
     q.save();
-    q.setClipRect(box);
+    q.setClipRect(stale);
+    // The widget's origin where it lies between the screen's pixels.
+    q.resetTransform();
+    q.translate(grid.phase / ratio);
     q.scale(scale, scale);
     for (const Element* element : backmost->elements) {
       if (element->Visible() && DirtyBox(LayoutBounds(*element), scale, ratio).intersects(box)) {
@@ -130,19 +140,26 @@ void Board::Compose(QSize size, qreal scale, qreal ratio) {
   staleBase = QRegion();
 }
 
-void Board::FillBeneath(QPainter& p, const QRegion& dirty, bool onDevicePixels) {
-  for (const QRect& box : dirty) {
+void Board::FillBeneath(QPainter& p, const QRegion& dirty, bool onGrid, qreal ratio) {
+  const QTransform world = p.worldTransform();
+  if (onGrid) {
+    p.setWorldTransform(QTransform::fromTranslate(-grid.phase.x(), -grid.phase.y()) *
+                        QTransform::fromScale(1 / ratio, 1 / ratio) * world);
+  }
+  for (const QRect& widgetBox : dirty) {
+    const QRect box = onGrid ? grid.Of(widgetBox) : widgetBox;
     if (back.isValid()) {
       p.fillRect(box, back);
     } else if (beneath) {
-      beneath(p, box, onDevicePixels);
+      beneath(p, box, onGrid);
     }
   }
+  p.setWorldTransform(world);
 }
 
 void Board::PaintDirectly(QPainter& p, const QRegion& dirty, qreal scale) {
   p.save();
-  FillBeneath(p, dirty, false);
+  FillBeneath(p, dirty, false, 1);
   p.scale(scale, scale);
   const QRectF bounds = dirty.boundingRect();
   PaintContainer(p, container, QRectF(bounds.topLeft() / scale, bounds.size() / scale), false);
@@ -159,7 +176,7 @@ void Board::PaintUnmoved(QPainter& p, const QRegion& dirty, qreal scale, qreal r
   // Without a picture there is nothing to bring up to date: the first is
   // made whole.
   if (base.isNull()) staleBase = QRegion();
-  FillBeneath(p, dirty, true);
+  FillBeneath(p, dirty, true, ratio);
   const QTransform world = p.worldTransform();
   p.setWorldTransform(QTransform::fromScale(scale, scale) * world);
   const auto& children = container.Children();
@@ -177,12 +194,15 @@ bool Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qr
     return false;
   }
   const qreal ratio = screenRatio;
+  const QTransform device = p.deviceTransform();
+  const QPointF origin = device.map(QPointF(0, 0));
+  grid = {device, origin.toPoint(), origin - QPointF(origin.toPoint())};
   if (moving.isEmpty() && ratio == 1) {
     PaintUnmoved(p, dirty, scale, ratio);
     return true;
   }
   if (!split) Split();
-  if (scale != drawnScale || ratio != drawnRatio || size != drawnSize) {
+  if (scale != drawnScale || ratio != drawnRatio || size != drawnSize || grid.phase != drawnPhase) {
     for (Run& run : runs) {
       run.pieces.clear();
       run.drawn = false;
@@ -191,6 +211,7 @@ bool Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qr
     drawnScale = scale;
     drawnRatio = ratio;
     drawnSize = size;
+    drawnPhase = grid.phase;
   }
   const bool composed = !back.isValid();
   const std::size_t first = composed && !runs.empty() && runs.front().still ? 1 : 0;
@@ -198,8 +219,10 @@ bool Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qr
     if (runs[i].still && !runs[i].drawn) Draw(runs[i], scale, ratio, size);
   }
   const QTransform world = p.worldTransform();
-  // Device pixels, copied one for one.
-  const QTransform devicePixels = QTransform::fromScale(1 / ratio, 1 / ratio) * world;
+  // The screen's device pixels, copied one for one, from the pictures'
+  // pixel (0, 0).
+  const QTransform devicePixels = QTransform::fromTranslate(-grid.phase.x(), -grid.phase.y()) *
+                                  QTransform::fromScale(1 / ratio, 1 / ratio) * world;
   // Over a plain colour a fill is cheaper than copying a picture of it, and
   // the backmost still elements are copied only where they have content.
   if (composed) {
@@ -207,20 +230,20 @@ bool Board::Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qr
     p.setWorldTransform(devicePixels);
     for (const QRect& box : dirty) {
       // The target in device pixels too: the picture has the screen's ratio.
-      for (const QRect& slab : Slabs(QRect(box.topLeft() * ratio, box.size() * ratio))) {
+      for (const QRect& slab : Slabs(grid.Of(box) & base.rect())) {
         p.drawImage(QRectF(slab), base, QRectF(slab));
       }
     }
     p.setWorldTransform(world);
   } else {
-    for (const QRect& box : dirty) p.fillRect(box, back);
+    FillBeneath(p, dirty, true, ratio);
   }
   for (std::size_t i = first; i < runs.size(); ++i) {
     const Run& run = runs[i];
     if (run.still) {
       p.setWorldTransform(devicePixels);
       for (const QRect& box : dirty) {
-        const QRect device(box.topLeft() * ratio, box.size() * ratio);
+        const QRect device = grid.Of(box);
         for (const Piece& piece : run.pieces) {
           const QRect part = piece.bounds & device;
           if (part.isEmpty()) continue;

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QImage>
 #include <QRegion>
+#include <QTransform>
 #include <functional>
 #include <vector>
 
@@ -26,8 +27,11 @@ namespace wg::qt {
 // ratio.
 class Board {
  public:
-  // Paints what lies beneath every element into a box of widget pixels; the
-  // painter is unscaled and `onDevicePixels` as for PaintElement.
+  // Paints what lies beneath every element into a box. With
+  // `onDevicePixels` the painter paints the screen's device pixels one for
+  // one and `box` is in them, counted from the first device pixel of the
+  // widget (see Paint); otherwise the box is in widget pixels and the
+  // painter unscaled.
   using Beneath = std::function<void(QPainter& p, const QRect& box, bool onDevicePixels)>;
 
   // `back`, when valid, is an opaque colour beneath everything, drawn into
@@ -46,6 +50,12 @@ class Board {
   // transform the painter has. Only a painter that draws onto the screen's
   // own pixels copies the kept pictures; any other (an image at another
   // ratio, a PDF, a printer) has everything painted anew at its resolution.
+  // On the screen every device pixel that Qt's clip gives the region is
+  // painted, and the pictures are drawn on the window's device pixels: a
+  // widget whose origin falls between two of them at a fractional ratio
+  // has its pictures drawn that fraction off their own pixels, so that what
+  // they show is what painting the same elements straight onto the screen
+  // shows, and a box repainted alone shows what a repaint of everything does.
   // Gives whether it painted onto the pixels the screen shows (see
   // OnScreenPixels), for what the caller paints over it.
   bool Paint(QPainter& p, const QRegion& dirty, QSize size, qreal scale, qreal screenRatio);
@@ -55,6 +65,16 @@ class Board {
   static bool OnScreenPixels(const QPainter& p, qreal ratio);
 
  private:
+  // Where the widget's pixels fall on the screen's device pixels: the
+  // device pixel `corner` is the kept pictures' pixel (0, 0), and the
+  // widget's own origin lies `phase` from it, less than a pixel.
+  struct Grid {
+    QTransform device;  // the painter's, from widget pixels to the screen's
+    QPoint corner;
+    QPointF phase;
+    // The pictures' pixels that Qt's clip gives a box of widget pixels.
+    QRect Of(const QRect& box) const;
+  };
   // One still element's picture and the device pixels it covers.
   struct Piece {
     QRect bounds;
@@ -69,8 +89,9 @@ class Board {
   void Split();
   void Draw(Run& run, qreal scale, qreal ratio, QSize size);
   void Compose(QSize size, qreal scale, qreal ratio);
-  // The window's plain colour or what lies beneath, box by box.
-  void FillBeneath(QPainter& p, const QRegion& dirty, bool onDevicePixels);
+  // The window's plain colour or what lies beneath, box by box, in widget
+  // pixels (`onGrid` false) or on the screen's pixels.
+  void FillBeneath(QPainter& p, const QRegion& dirty, bool onGrid, qreal ratio);
   void PaintDirectly(QPainter& p, const QRegion& dirty, qreal scale);
   // Before any element has moved, at a pixel ratio of one: every element
   // painted where it meets the dirty region, without pictures.
@@ -84,8 +105,10 @@ class Board {
   QImage base;
   QRegion staleBase;
   bool split = false;
+  Grid grid;
   qreal drawnScale = 0, drawnRatio = 0;
   QSize drawnSize;
+  QPointF drawnPhase;
 };
 
 }  // namespace wg::qt

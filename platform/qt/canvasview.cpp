@@ -114,18 +114,14 @@ void CanvasClient::PaintDrawing(QPainter& p, const QRect& box, bool onDevicePixe
     p.restore();
     return;
   }
-  // The layer's pixels are the client's device pixels, copied one for one;
-  // what the layer does not reach (the rounding of its size) is the canvas.
-  const qreal ratio = devicePixelRatioF();
+  // The layer's pixels are the client's device pixels, copied one for one
+  // from the first of them; what the layer does not reach (the rounding of
+  // its size) is the canvas.
   const QImage& image = surface.Image();
-  const QRect device(box.topLeft() * ratio, box.size() * ratio);
-  const QRect covered = device & image.rect();
-  const QTransform world = p.worldTransform();
-  p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio) * world);
-  if (covered != device) p.fillRect(device, surface.Background());
+  const QRect covered = box & image.rect();
+  if (covered != box) p.fillRect(box, surface.Background());
   // The layer has a pixel ratio of its own: give the target in device pixels.
   if (!covered.isEmpty()) p.drawImage(QRectF(covered), image, QRectF(covered));
-  p.setWorldTransform(world);
 }
 
 void CanvasClient::paintEvent(QPaintEvent* event) {

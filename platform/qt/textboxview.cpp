@@ -159,7 +159,9 @@ void TextBoxView::PaintResting(QWidget& container, QPainter& p, const QRegion& d
     // fraction of what the language's costs.
     if (qobject_cast<QLineEdit*>(child) == nullptr) continue;
     auto* box = dynamic_cast<TextBoxView*>(child);
-    if (box == nullptr || !box->isVisibleTo(&container) || !box->Resting() || !dirty.intersects(box->geometry())) {
+    // The frame, copied to a whole device pixel, may reach the one beside the box.
+    if (box == nullptr || !box->isVisibleTo(&container) || !box->Resting() ||
+        !dirty.intersects(box->geometry().adjusted(-1, -1, 1, 1))) {
       continue;
     }
     p.save();

@@ -75,6 +75,10 @@ QRegion DeviceAligned(const QRegion& dirty, const QWidget& widget) {
   return aligned;
 }
 
+QRect DevicePixels(const QTransform& device, const QRectF& box) {
+  return QRect(device.map(box.topLeft()).toPoint(), device.map(box.bottomRight()).toPoint() - QPoint(1, 1));
+}
+
 QPointF ToLayoutPixels(const QWidget& widget, QPointF position) { return position / LayoutScaleOf(widget); }
 
 void SyncGeometry(QWidget& widget, const Element& element) {

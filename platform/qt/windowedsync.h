@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRect>
 #include <QRegion>
+#include <QTransform>
 #include <QWidget>
 
 #include "platform/element.h"
@@ -33,6 +34,11 @@ int WholeDeviceSpan(qreal ratio);
 // edges inwards for one purpose and outwards for another, and the pixel
 // between is left as it was. At a whole ratio `dirty` as it is.
 QRegion DeviceAligned(const QRegion& dirty, const QWidget& widget);
+
+// The device pixels that a painter with the `device` transform (a scale and
+// a shift) covers of `box`: each edge on the nearest whole device pixel, as
+// Qt rounds a widget's paint region into the clip of its paint.
+QRect DevicePixels(const QTransform& device, const QRectF& box);
 
 // A mouse position on a container's widget, in the container's layout pixels.
 QPointF ToLayoutPixels(const QWidget& widget, QPointF position);

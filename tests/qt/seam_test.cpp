@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <string>
 
 #include "app/program.h"
 #include "platform/qt/canvasview.h"
@@ -31,7 +32,7 @@ QImage OnScreen(QWidget& window) {
 struct Difference {
   int pixels = 0;
   int largest = 0;  // the largest difference of one colour channel
-  int antialiasing = 0;  // pixels left out as differing by `softer` or less
+  QRegion where;
 };
 
 // Where the drawing's own pixels differ between two states, in the window's
@@ -48,25 +49,35 @@ QRegion DrawingChanged(const QImage& before, const QImage& after, QPoint offset)
   return changed;
 }
 
-Difference Compare(const QImage& a, const QImage& b, const QRegion& excused, int softer) {
+Difference Compare(const QImage& a, const QImage& b, const QRegion& excused) {
   Difference d;
   for (int y = 0; y < a.height(); ++y) {
     for (int x = 0; x < a.width(); ++x) {
-      if (!excused.isEmpty() && excused.contains(QPoint(x, y))) continue;
       const QRgb p = a.pixel(x, y);
       const QRgb q = b.pixel(x, y);
-      if (p == q) continue;
-      const int by = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                               std::abs(qBlue(p) - qBlue(q))});
-      if (by <= softer) {
-        ++d.antialiasing;
-        continue;
-      }
+      if (p == q || excused.contains(QPoint(x, y))) continue;
       ++d.pixels;
-      d.largest = std::max(d.largest, by);
+      d.largest = std::max({d.largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                            std::abs(qBlue(p) - qBlue(q))});
+      if (d.pixels <= 4096) d.where += QRect(x, y, 1, 1);
     }
   }
   return d;
+}
+
+// Where the pixels differ, box by box, for the failure's message.
+std::string Boxes(const QRegion& region) {
+  std::string text;
+  int shown = 0;
+  for (const QRect& r : region) {
+    if (++shown > 12) {
+      text += " ...";
+      break;
+    }
+    text += " " + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+            std::to_string(r.height());
+  }
+  return text;
 }
 
 // A drag with the left button over the canvas client, in canvas pixels.
@@ -106,29 +117,15 @@ void ExpectAsAFullRepaint(QWidget& window, const char* when, const qt::CanvasCli
     const QPoint offset = (QPointF(client->mapTo(&window, QPoint(0, 0))) * ratio).toPoint();
     excused = DrawingChanged(drawingBefore, client->Surface().Image(), offset);
   }
-  // At a fractional ratio a control's edge shares a device pixel with its
-  // neighbour, and Qt paints the two in whichever order a repaint takes;
-  // what the board paints there may blend by a little, no more.
-  int softer = 0;
-  if (ratio != std::round(ratio)) {
-    softer = 64;
-    for (const QWidget* control : window.findChildren<QWidget*>()) {
-      if (!control->isVisible() || control->findChildren<QWidget*>().size() > 1) continue;
-      const QRectF box(QPointF(control->mapTo(&window, QPoint(0, 0))) * ratio, QSizeF(control->size()) * ratio);
-      const QRect outer = box.toAlignedRect().adjusted(-1, -1, 1, 1);
-      const QRect inner = QRectF(box).adjusted(1, 1, -1, -1).toAlignedRect().adjusted(1, 1, -1, -1);
-      excused += QRegion(outer).subtracted(inner);
-    }
-  }
-  const Difference d = Compare(partial, full, excused, softer);
+  const Difference d = Compare(partial, full, excused);
   std::printf("%s, window %dx%d at ratio %.2f: %d pixels differ, by at most %d (%d pixels of the resampled drawing "
-              "and of the controls' edges left out, %d differ by %d or less)\n",
+              "left out)\n",
               when, size.width(), size.height(), ratio, d.pixels, d.largest,
               static_cast<int>(std::accumulate(excused.begin(), excused.end(), 0LL, [](long long n, const QRect& r) {
                 return n + static_cast<long long>(r.width()) * r.height();
-              })),
-              d.antialiasing, softer);
-  EXPECT_EQ(d.pixels, 0) << when << ": largest channel difference " << d.largest;
+              })));
+  EXPECT_EQ(d.pixels, 0) << when << ": largest channel difference " << d.largest << ", in device pixels"
+                         << Boxes(d.where);
 }
 
 class Seams : public ::testing::TestWithParam<double> {
@@ -136,12 +133,9 @@ class Seams : public ::testing::TestWithParam<double> {
   static void SetUpTestSuite() { test::App(); }
 };
 
-// A window scale, or 0 for the whole of a 1920 × 1080 screen, as a
-// projector's full screen shows it.
-TEST_P(Seams, BoxByBoxRepaintsEqualAFullRepaint) {
-  const double scale = GetParam();
-  Program p;
-  // Shown at its own size, then enlarged, as a teacher maximises it.
+// Shown at its own size, then enlarged to `scale`, or to the whole of a
+// 1920 × 1080 screen for 0, as a teacher maximises it.
+void ShowEnlarged(Program& p, double scale) {
   p.window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window));
   QApplication::processEvents();
@@ -152,6 +146,14 @@ TEST_P(Seams, BoxByBoxRepaintsEqualAFullRepaint) {
     p.window.resize(static_cast<int>(std::lround(1024 * scale)), static_cast<int>(std::lround(687 * scale)));
   }
   QApplication::processEvents();
+}
+
+// A window scale, or 0 for the whole of a 1920 × 1080 screen, as a
+// projector's full screen shows it.
+TEST_P(Seams, BoxByBoxRepaintsEqualAFullRepaint) {
+  const double scale = GetParam();
+  Program p;
+  ShowEnlarged(p, scale);
   ExpectAsAFullRepaint(p.window, "enlarged");
   if (scale != 0) {
     ASSERT_NEAR(p.window.Scale(), scale, 0.002);
