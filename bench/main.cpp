@@ -27,7 +27,13 @@ namespace wg::bench {
 namespace {
 
 constexpr int Steps = 501;
-constexpr int StartUpRounds = 7;
+
+// Start-up rounds are short, so there are more of them (7, or as many as
+// WALKGRAPH_BENCH_STARTUP_ROUNDS says).
+int StartUpRounds() {
+  const char* text = std::getenv("WALKGRAPH_BENCH_STARTUP_ROUNDS");
+  return text != nullptr ? std::max(std::atoi(text), 1) : 7;
+}
 constexpr int ManySegments = 100'000;
 
 using Figures = std::map<std::string, double>;
@@ -102,7 +108,7 @@ StartUp MeasureStartUp(const Environment& environment) {
   for (const std::string& program : programs) Launch(program, environment);
   std::vector<std::function<Figures()>> launches;
   for (const std::string& program : programs) launches.push_back([&, program] { return Launch(program, environment); });
-  auto samples = Alternate(launches, StartUpRounds);
+  auto samples = Alternate(launches, StartUpRounds());
   return {samples[0], samples[1], samples[2]};
 }
 
@@ -210,12 +216,31 @@ int Rounds() {
   return std::max(rounds, 1);
 }
 
-int Launcher() {
+// The start-up and memory rows alone, for measuring a change to start-up
+// without the runs' minutes.
+int StartUpLauncher(const std::string& x, bool onDisplay) {
+  const Environment offscreen{{"QT_QPA_PLATFORM", "offscreen"}, {"QT_SCALE_FACTOR", ""}};
+  const Environment screen{{"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", ""}};
+  const StartUp startOffscreen = MeasureStartUp(offscreen);
+  const StartUp startScreen = onDisplay ? MeasureStartUp(screen) : StartUp{};
+  std::printf("Machine: %u cores, %s; Qt %s; medians of %d alternating rounds\n\n", std::thread::hardware_concurrency(),
+              CpuModel().c_str(), qVersion(), StartUpRounds());
+  std::printf("| figure | today | measured now | reference, same run | ratio | goal | |\n");
+  std::printf("|---|---|---|---|---|---|---|\n");
+  StartUpRows(startOffscreen, "offscreen", "1.75");
+  if (onDisplay) StartUpRows(startScreen, x, "1.52");
+  MemoryRows(startOffscreen, "offscreen", "1.25");
+  if (onDisplay) MemoryRows(startScreen, x, "—");
+  return 0;
+}
+
+int Launcher(bool startUpOnly) {
   const char* display = std::getenv("DISPLAY");
   const bool onDisplay = display != nullptr && *display != '\0';
   const Environment offscreen{{"QT_QPA_PLATFORM", "offscreen"}, {"QT_SCALE_FACTOR", ""}};
   const Environment screen{{"QT_QPA_PLATFORM", "xcb"}, {"QT_SCALE_FACTOR", ""}};
   const std::string x = onDisplay ? std::string("X display ") + display : "";
+  if (startUpOnly) return StartUpLauncher(x, onDisplay);
   const int rounds = Rounds();
 
   std::fprintf(stderr, "walkgraph-bench: whole-window repaints…\n");
@@ -239,7 +264,7 @@ int Launcher() {
   }
 
   std::printf("Machine: %u cores, %s; Qt %s; medians of %d alternating rounds (start-up: %d)\n\n",
-              std::thread::hardware_concurrency(), CpuModel().c_str(), qVersion(), rounds, StartUpRounds);
+              std::thread::hardware_concurrency(), CpuModel().c_str(), qVersion(), rounds, StartUpRounds());
   std::printf("| figure | today | measured now | reference, same run | ratio | goal | |\n");
   std::printf("|---|---|---|---|---|---|---|\n");
   RunRows(runsOffscreen, "offscreen", "2.7", "0.065", 0.035, "1.011", "1.03");
@@ -289,9 +314,10 @@ int main(int argc, char* argv[]) {
   if (argc == 3 && is(1, "--floor")) return FloorPart(qtArgc, argv, std::atoi(argv[2]));
   if (argc == 3 && is(1, "--rescale")) return RescalePart(qtArgc, argv, std::atoi(argv[2]));
   if (argc == 2 && is(1, "--paint")) return PaintPart(qtArgc, argv);
+  if (argc == 2 && is(1, "--start-up")) return Launcher(true);
   if (argc != 1) {
-    std::fprintf(stderr, "usage: walkgraph-bench\n");
+    std::fprintf(stderr, "usage: walkgraph-bench [--start-up]\n");
     return 2;
   }
-  return Launcher();
+  return Launcher(false);
 }

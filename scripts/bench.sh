@@ -5,8 +5,17 @@
 # on stderr). The rows on an X display run on a virtual screen of
 # 1920 × 1080 with a window manager (for full screen), started here on a free
 # display number that Xvfb picks itself; the offscreen rows need neither.
-# WALKGRAPH_BENCH_ROUNDS sets the alternating rounds of runs (3).
+# WALKGRAPH_BENCH_ROUNDS sets the alternating rounds of runs (3),
+# WALKGRAPH_BENCH_STARTUP_ROUNDS those of start-up (7). With --start-up only
+# the start-up and memory rows are measured (under a minute).
 set -euo pipefail
+only=()
+if [ "${1:-}" = "--start-up" ]; then
+  only=(--start-up)
+elif [ $# -gt 0 ]; then
+  echo "usage: bench.sh [--start-up]" >&2
+  exit 2
+fi
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 generator=()
@@ -14,12 +23,14 @@ command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
 if [ ! -f build-bench/CMakeCache.txt ]; then
   cmake -S . -B build-bench "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DWALKGRAPH_TESTS=OFF -DWALKGRAPH_BENCH=ON >/dev/null
 fi
-jobs=$(nproc)
+jobs=${WALKGRAPH_JOBS:-$(nproc)}
 [ "$jobs" -gt 6 ] && jobs=6
 cmake --build build-bench -j "$jobs" \
   --target walkgraph-bench walkgraph-firstframe walkgraph-emptywindow walkgraph-labelwindow walkgraph-drawing-bench >&2
-build-bench/bench/walkgraph-drawing-bench
-echo
+if [ ${#only[@]} -eq 0 ]; then
+  build-bench/bench/walkgraph-drawing-bench
+  echo
+fi
 bench=build-bench/bench/walkgraph-bench
 
 tmp=$(mktemp -d)
@@ -45,4 +56,4 @@ else
   echo "bench.sh: Xvfb or openbox is missing; the rows on an X display are left out" >&2
   unset DISPLAY
 fi
-"$bench"
+"$bench" "${only[@]}"

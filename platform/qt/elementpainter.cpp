@@ -8,7 +8,6 @@
 #include <QPixmap>
 #include <QGlyphRun>
 #include <QStaticText>
-#include <QRegularExpression>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -104,12 +103,11 @@ struct Span {
 
 std::vector<Span> SpacedPieces(const QString& caption) {
   std::vector<Span> spans;
-  static const QRegularExpression blanks(QStringLiteral("  +"));
   qsizetype from = 0;
-  for (auto it = blanks.globalMatch(caption); it.hasNext();) {
-    const QRegularExpressionMatch run = it.next();
-    if (run.capturedStart() > from) spans.push_back({from, run.capturedStart() - from});
-    from = run.capturedEnd();
+  for (qsizetype run = caption.indexOf(u"  "); run >= 0; run = caption.indexOf(u"  ", from)) {
+    if (run > from) spans.push_back({from, run - from});
+    from = run;
+    while (from < caption.size() && caption[from] == u' ') ++from;
   }
   if (from < caption.size()) spans.push_back({from, caption.size() - from});
   return spans;

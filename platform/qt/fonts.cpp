@@ -3,10 +3,17 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QRawFont>
 #include <QString>
 #include <QStringList>
+#include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "platform/layoutwidths.h"
 #include "platform/qt/japaneseface.h"
@@ -98,42 +105,102 @@ qreal Advance(const QFont& font, const QString& caption) { return QFontMetricsF(
 constexpr int LeastStretch = 80;
 constexpr qreal LeastSize = 0.8;
 
+qreal Rounded(qreal v) { return std::floor(v + 0.5); }
+
+// The caption's glyphs as the face gives them at its own size, unhinted, in
+// pixels per pixel of that size: what a guess at a narrower font's width
+// starts from without loading the font.
+std::vector<qreal> DesignAdvances(const QFont& natural, const QString& caption) {
+  std::vector<qreal> advances;
+  QTextLayout layout(caption, natural);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (const QPointF& a : run.rawFont().advancesForGlyphIndexes(run.glyphIndexes(), QRawFont::UseDesignMetrics)) {
+      advances.push_back(a.x() / natural.pixelSize());
+    }
+  }
+  return advances;
+}
+
+// Where a face rounds each glyph's advance at the narrower width, and where
+// its hinting first rounds the narrower size to whole pixels: the widest
+// stretch from `widest` down to the least at which the caption would fit
+// `width` at `size`, by each of the two guesses.
+std::vector<int> GuessedStretches(const std::vector<qreal>& design, int size, int widest, qreal width) {
+  const auto guess = [&](bool wholePixels) {
+    for (int stretch = widest; stretch >= LeastStretch; --stretch) {
+      const qreal across = size * stretch / 100.0;
+      qreal wide = 0;
+      for (const qreal d : design) wide += Rounded(d * (wholePixels ? Rounded(across) : across));
+      if (wide <= width) return stretch;
+    }
+    return LeastStretch - 1;
+  };
+  std::vector<int> guesses{guess(false), guess(true)};
+  std::sort(guesses.rbegin(), guesses.rend());
+  guesses.erase(std::unique(guesses.begin(), guesses.end()), guesses.end());
+  return guesses;
+}
+
+// The widest stretch from `widest` down to the least at which the caption
+// fits `width` in `font` (a narrower stretch never draws wider), if any.
+// Each stretch tried loads a font of its own, which start-up pays for: the
+// guesses are tried first, and only a wrong guess leads to halving.
+std::optional<int> WidestStretch(QFont& font, const QString& caption, qreal width, int widest,
+                                 const std::vector<int>& guesses) {
+  std::map<int, bool> tried;
+  const auto fits = [&](int stretch) {
+    const auto at = tried.find(stretch);
+    if (at != tried.end()) return at->second;
+    font.setStretch(stretch);
+    return tried[stretch] = Advance(font, caption) <= width;
+  };
+  int tooWide = widest + 1;  // the narrowest stretch known not to fit
+  for (const int guess : guesses) {
+    if (guess < LeastStretch || guess >= tooWide) continue;
+    if (!fits(guess)) {
+      tooWide = guess;
+      continue;
+    }
+    int stretch = guess;
+    while (stretch + 1 < tooWide && fits(stretch + 1)) ++stretch;
+    return stretch;
+  }
+  if (tooWide - 1 < LeastStretch || !fits(LeastStretch)) return std::nullopt;
+  // LeastStretch fits and tooWide does not.
+  int low = LeastStretch, high = tooWide - 1;
+  while (low < high) {
+    const int middle = (low + high + 1) / 2;
+    if (fits(middle)) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return low;
+}
+
 QFont Fit(const QFont& natural, const QString& caption, qreal width) {
   if (Advance(natural, caption) <= width) return natural;
   const int px = natural.pixelSize();
   const int least = static_cast<int>(std::ceil(px * LeastSize - 1e-9));
+  const std::vector<qreal> design = DesignAdvances(natural, caption);
   QFont font = natural;
   for (int size = px; size >= least; --size) {
     font.setPixelSize(size);
-    font.setStretch(QFont::Unstretched);
+    // At its own size the face's font is the unstretched one, known not to
+    // fit; asked for with its stretch set, Qt would load it once more.
+    if (size < px) font.setStretch(QFont::Unstretched);
     const qreal wide = Advance(font, caption);
-    // The widest stretch that fits. A narrower stretch never draws wider, so
-    // where the few just under the even share do not fit, the narrowest
-    // tells whether any does, and halving finds it: each stretch tried
-    // loads a font of its own, which start-up pays for.
-    const int widest = std::min(100, static_cast<int>(std::floor(100 * width / wide)) + 1);
-    const auto fits = [&](int stretch) {
-      font.setStretch(stretch);
-      return Advance(font, caption) <= width;
-    };
-    constexpr int Stepped = 3;
-    int stretch = widest;
-    for (; stretch >= LeastStretch && stretch > widest - Stepped; --stretch) {
-      if (fits(stretch)) return font;
+    // No stretch wider than one above the even share of the room.
+    const int widest = std::min(size < px ? 100 : 99, static_cast<int>(std::floor(100 * width / wide)) + 1);
+    if (const std::optional<int> stretch =
+            WidestStretch(font, caption, width, widest, GuessedStretches(design, size, widest, width))) {
+      font.setStretch(*stretch);
+      return font;
     }
-    if (stretch < LeastStretch || !fits(LeastStretch)) continue;
-    // LeastStretch fits and stretch + 1 does not.
-    int low = LeastStretch, high = stretch;
-    while (low < high) {
-      const int middle = (low + high + 1) / 2;
-      if (fits(middle)) {
-        low = middle;
-      } else {
-        high = middle - 1;
-      }
-    }
-    font.setStretch(low);
-    return font;
   }
   // Wider than the box even so: as narrow as a class still reads.
   font.setPixelSize(least);
