@@ -52,7 +52,10 @@ CanvasClient::CanvasClient(Canvas& model, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_StaticContents);
-  setFont(ToQFont(model.Font()));
+  // The face alone, as its captions have it: a line edit lays out its empty
+  // text in its container's font before it takes its own, and so loads no
+  // face of its own for that.
+  setFont(CaptionFont(model.Font(), QString()));
   model.SetLayer(this);
 }
 
