@@ -183,6 +183,26 @@ TEST_P(Seams, BoxByBoxRepaintsEqualAFullRepaint) {
   ExpectAsAFullRepaint(p.window, "after the run", client);
 }
 
+// A value box's frame is copied to the whole device pixel nearest its
+// corner and may reach the pixel beside the box: a repaint of only what
+// lies beside the box paints that much of the frame too.
+TEST_P(Seams, ARepaintBesideAValueBoxKeepsItsFrame) {
+  Program p;
+  ShowEnlarged(p, GetParam());
+  auto* client = static_cast<qt::CanvasView*>(p.view.WidgetOf(p.form.gamen))->Client();
+  for (TextBox* value : {&p.form.Text2, &p.form.Text3}) {
+    const QRect box = p.view.WidgetOf(*value)->geometry();
+    for (const QRect& beside : {QRect(box.right() + 1, box.top(), 2, box.height()),
+                                QRect(box.left() - 2, box.top(), 2, box.height()),
+                                QRect(box.left(), box.top() - 2, box.width(), 2),
+                                QRect(box.left(), box.bottom() + 1, box.width(), 2)}) {
+      client->update(beside);
+    }
+  }
+  QApplication::processEvents();
+  ExpectAsAFullRepaint(p.window, "beside the value boxes");
+}
+
 // A still element is copied from a picture kept of it, a moving one painted
 // straight onto the screen: on a canvas whose origin falls between two device
 // pixels the two show the same pixels, so nothing changes where an element
