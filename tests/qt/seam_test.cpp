@@ -141,6 +141,9 @@ class Seams : public ::testing::TestWithParam<double> {
 void ShowEnlarged(Program& p, double scale) {
   p.window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window));
+  // The active window's frames have their own shades.
+  p.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
   QApplication::processEvents();
   if (scale == 0) {
     const qreal ratio = p.window.devicePixelRatioF();
