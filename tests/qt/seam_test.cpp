@@ -206,6 +206,30 @@ TEST_P(Seams, ARepaintBesideAValueBoxKeepsItsFrame) {
   ExpectAsAFullRepaint(p.window, "beside the value boxes");
 }
 
+// Every device pixel of the window is painted by a repaint of everything:
+// none is left to what the screen held before, at any ratio.
+TEST_P(Seams, ARepaintPaintsEveryDevicePixel) {
+  Program p;
+  ShowEnlarged(p, GetParam());
+  auto* screen = dynamic_cast<QImage*>(p.window.backingStore()->paintDevice());
+  ASSERT_NE(screen, nullptr);
+  constexpr QRgb Unpainted = 0xFFFF00FF;
+  screen->fill(Unpainted);
+  p.window.update();
+  for (QWidget* widget : p.window.findChildren<QWidget*>()) widget->update();
+  QApplication::processEvents();
+  const QImage shown = OnScreen(p.window);
+  QRegion left;
+  int pixels = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) != Unpainted) continue;
+      if (++pixels <= 4096) left += QRect(x, y, 1, 1);
+    }
+  }
+  EXPECT_EQ(pixels, 0) << "left unpainted, in device pixels" << Boxes(left);
+}
+
 // A still element is copied from a picture kept of it, a moving one painted
 // straight onto the screen: on a canvas whose origin falls between two device
 // pixels the two show the same pixels, so nothing changes where an element
