@@ -37,6 +37,25 @@ QString& InstalledFace() {
   return face;
 }
 
+// Fonts are set in whole pixels.
+int WholePixels(const FontSpec& font) { return static_cast<int>(font.Px + 0.5f); }
+
+// What a caption's font is worked out from: the font's whole pixels and
+// weight (the face is the same for every caption), the room it is fitted
+// into (none for its natural font) and the caption. Cheaper to hash than a
+// font's own key, which a value box would build for each text it shows.
+struct CaptionKey {
+  int px;
+  bool bold;
+  qreal width;
+  QString caption;
+  bool operator==(const CaptionKey&) const = default;
+};
+
+size_t qHash(const CaptionKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.px, key.bold, key.width, key.caption);
+}
+
 }  // namespace
 
 void InstallFonts() {
@@ -53,7 +72,7 @@ void InstallFonts() {
 
 QFont ToQFont(const FontSpec& wanted) {
   QFont font(InstalledFace());
-  font.setPixelSize(static_cast<int>(wanted.Px + 0.5f));
+  font.setPixelSize(WholePixels(wanted));
   font.setBold(wanted.Bold);
   font.setStyleStrategy(QFont::PreferAntialias);
   // Whole-pixel advances, as the layout's face has: with them the blanks of
@@ -63,14 +82,15 @@ QFont ToQFont(const FontSpec& wanted) {
 }
 
 QFont CaptionFont(const FontSpec& wanted, const QString& caption) {
-  // Asked at each paint of a scaled frame or option: which characters the
-  // face has is looked up once per font and caption.
-  static QHash<QString, QFont> kept;
-  const QFont merging = ToQFont(wanted);
-  const QString key = merging.key() + QChar('\n') + caption;
+  // Asked at each paint of a scaled frame or option, and for each text a
+  // value box shows: which characters the face has is looked up once per
+  // font and caption, and the font itself is made only then.
+  static QHash<CaptionKey, QFont> kept;
+  const CaptionKey key{WholePixels(wanted), wanted.Bold, 0, caption};
   if (const auto at = kept.constFind(key); at != kept.constEnd()) return *at;
   // Each scale the window is shown at brings sizes of its own.
   if (kept.size() >= 512) kept.clear();
+  const QFont merging = ToQFont(wanted);
   QFont alone = merging;
   alone.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoFontMerging));
   const QFontMetricsF metrics(alone);
@@ -211,12 +231,11 @@ QFont Fit(const QFont& natural, const QString& caption, qreal width) {
 }  // namespace
 
 QFont FittedFont(const FontSpec& wanted, const QString& caption, qreal width) {
-  static QHash<QString, QFont> kept;
-  const QFont natural = CaptionFont(wanted, caption);
-  const QString key = natural.key() + QChar('\n') + QString::number(width, 'g', 10) + QChar('\n') + caption;
+  static QHash<CaptionKey, QFont> kept;
+  const CaptionKey key{WholePixels(wanted), wanted.Bold, width, caption};
   if (const auto at = kept.constFind(key); at != kept.constEnd()) return *at;
   if (kept.size() >= 512) kept.clear();
-  return kept.insert(key, Fit(natural, caption, width)).value();
+  return kept.insert(key, Fit(CaptionFont(wanted, caption), caption, width)).value();
 }
 
 }  // namespace wg::qt
