@@ -165,9 +165,10 @@ void Board::PaintDirectly(QPainter& p, const QRegion& dirty, qreal scale) {
 // Until an element first moves, all of them make one still run, which the
 // first to move splits: every picture made of it would be made again.
 // At a pixel ratio of one an element painted onto the screen has the
-// pixels it has in its picture; at another, the screen's pixels between
-// the widget's own may round otherwise, so there the pictures are made
-// from the first paint, that nothing changes when one moves.
+// pixels it has in its picture; at another, large glyphs in a scaled
+// window may come out a shade apart (seen at ratio 2), so there the
+// pictures are made from the first paint, that nothing changes when one
+// moves.
 void Board::PaintUnmoved(QPainter& p, const QRegion& dirty, qreal scale, qreal ratio) {
   // Without a picture there is nothing to bring up to date: the first is
   // made whole.

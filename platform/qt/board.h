@@ -24,7 +24,8 @@ namespace wg::qt {
 // together with the backmost still elements in one opaque picture, so that
 // most of a dirty box is one plain copy, and brought up to date where what
 // lies beneath changes. The pictures are made again at a new scale or pixel
-// ratio.
+// ratio, or where the widget comes to lie otherwise between the screen's
+// device pixels.
 class Board {
  public:
   // Paints what lies beneath every element into a box. With

@@ -173,17 +173,15 @@ void CanvasView::Sync() {
   client->setGeometry(ScaledBox(inner, LayoutScaleOf(*this)));
 }
 
-// At the layout's size the style's own sunken panel; scaled, the same four
-// shades in two rings as wide as the scaled border.
-void CanvasView::paintEvent(QPaintEvent* event) {
-  const qreal scale = LayoutScaleOf(*this);
-  if (scale == 1) {
-    QFrame::paintEvent(event);
-    return;
-  }
+// The four shades of a sunken panel in two rings as wide as the scaled
+// border. At the layout's size on a screen of ratio 1 these are the pixels
+// of the style's own panel, whose one-pixel lines at a fractional ratio
+// fall between device pixels and leave a row of them to whatever the
+// screen held.
+void CanvasView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const int border = client->geometry().left();
-  const int outer = std::max(1, static_cast<int>(std::lround(scale)));
+  const int outer = std::max(1, static_cast<int>(std::lround(LayoutScaleOf(*this))));
   const int inner = std::max(0, border - outer);
   const QPalette& pal = palette();
   const QRect all = rect();

@@ -141,6 +141,9 @@ class Seams : public ::testing::TestWithParam<double> {
 void ShowEnlarged(Program& p, double scale) {
   p.window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&p.window));
+  // The active window's frames have their own shades.
+  p.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window));
   QApplication::processEvents();
   if (scale == 0) {
     const qreal ratio = p.window.devicePixelRatioF();
@@ -181,6 +184,50 @@ TEST_P(Seams, BoxByBoxRepaintsEqualAFullRepaint) {
   QApplication::processEvents();
 
   ExpectAsAFullRepaint(p.window, "after the run", client);
+}
+
+// A value box's frame is copied to the whole device pixel nearest its
+// corner and may reach the pixel beside the box: a repaint of only what
+// lies beside the box paints that much of the frame too.
+TEST_P(Seams, ARepaintBesideAValueBoxKeepsItsFrame) {
+  Program p;
+  ShowEnlarged(p, GetParam());
+  auto* client = static_cast<qt::CanvasView*>(p.view.WidgetOf(p.form.gamen))->Client();
+  for (TextBox* value : {&p.form.Text2, &p.form.Text3}) {
+    const QRect box = p.view.WidgetOf(*value)->geometry();
+    for (const QRect& beside : {QRect(box.right() + 1, box.top(), 2, box.height()),
+                                QRect(box.left() - 2, box.top(), 2, box.height()),
+                                QRect(box.left(), box.top() - 2, box.width(), 2),
+                                QRect(box.left(), box.bottom() + 1, box.width(), 2)}) {
+      client->update(beside);
+    }
+  }
+  QApplication::processEvents();
+  ExpectAsAFullRepaint(p.window, "beside the value boxes");
+}
+
+// Every device pixel of the window is painted by a repaint of everything:
+// none is left to what the screen held before, at any ratio.
+TEST_P(Seams, ARepaintPaintsEveryDevicePixel) {
+  Program p;
+  ShowEnlarged(p, GetParam());
+  auto* screen = dynamic_cast<QImage*>(p.window.backingStore()->paintDevice());
+  ASSERT_NE(screen, nullptr);
+  constexpr QRgb Unpainted = 0xFFFF00FF;
+  screen->fill(Unpainted);
+  p.window.update();
+  for (QWidget* widget : p.window.findChildren<QWidget*>()) widget->update();
+  QApplication::processEvents();
+  const QImage shown = OnScreen(p.window);
+  QRegion left;
+  int pixels = 0;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) != Unpainted) continue;
+      if (++pixels <= 4096) left += QRect(x, y, 1, 1);
+    }
+  }
+  EXPECT_EQ(pixels, 0) << "left unpainted, in device pixels" << Boxes(left);
 }
 
 // A still element is copied from a picture kept of it, a moving one painted
