@@ -136,8 +136,10 @@ double RoundStep(double length) {
     for (double mantissa : {1.0, 2.0, 2.5, 3.0, 4.0, 5.0}) {
       const double step = mantissa * power;
       const double parts = length / step;
+      // Left out before it is made a whole number: a file may give a road
+      // of 1e308 metres, whose count of parts no int holds.
+      if (!(parts + Slack >= 4 && parts + Slack < 9)) continue;
       const int count = static_cast<int>(std::floor(parts + Slack));
-      if (count < 4 || count > 8) continue;
       const bool even = std::abs(parts - std::round(parts)) < 1e-6;
       // An even division first, then the count nearest six.
       const bool better = best == 0 || (even && !bestEven) ||
