@@ -57,6 +57,9 @@ inline constexpr int MaxWalkers = 2;
 inline constexpr int MaxLegs = 8;
 // The time axis, in minutes: a step of a run is a tenth of a minute.
 inline constexpr double MaxAxisMinutes = 300;
+// The road, in metres: its numbers and the gap between the walkers stand in
+// boxes made for a few digits.
+inline constexpr double MaxRoadMetres = 100000;
 // Numbered lines on either axis.
 inline constexpr int MinNumbers = 2;
 inline constexpr int MaxNumbers = 8;

@@ -172,7 +172,10 @@ class Reader {
     problem.Places[1] = Text(Need(road, "far", "[road]"), "far");
     if (problem.Places[0] == problem.Places[1])
       Fail(road.get("far")->source().begin, "道の両端が同じ名前です: " + Quoted(problem.Places[1]));
-    problem.Length = Positive(Need(road, "metres", "[road]"), "metres", "道のり");
+    const toml::node& metres = Need(road, "metres", "[road]");
+    problem.Length = Positive(metres, "metres", "道のり");
+    if (problem.Length > MaxRoadMetres)
+      Fail(metres.source().begin, "道のりは" + Shown(MaxRoadMetres) + " mまでです（" + Shown(problem.Length) + " m）");
     if (const toml::node* step = road.get("step")) {
       problem.DistanceStep = Positive(*step, "step", "距離の目盛り");
       CheckNumbers(*step, problem.Length, problem.DistanceStep, "距離");

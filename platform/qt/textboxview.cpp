@@ -81,8 +81,14 @@ void TextBoxView::Sync() {
       if (QWidget* container = parentWidget()) container->update(BoxOnScreen(*container));
     }
     SyncGeometry(*this, model);
+    // A box that only moves, as the value boxes do at every step of a run,
+    // keeps its fonts.
+    if (now.width != placed.width || now.height != placed.height || !(now.font == placed.font) ||
+        now.scale != placed.scale) {
+      fitted.clear();
+      natural = {};
+    }
     placed = now;
-    fitted.clear();
   }
   if (Resting()) FitShown();
   if (alignment() != ToQt(model.Align())) setAlignment(ToQt(model.Align()));
@@ -136,15 +142,41 @@ void TextBoxView::FitShown() {
   auto at = fitted.constFind(text);
   if (at == fitted.constEnd()) {
     if (fitted.size() >= KeptTexts) fitted.clear();
+    at = fitted.insert(text, FontFor(text));
+  }
+  if (font() != *at) setFont(*at);
+}
+
+QFont TextBoxView::FontFor(const QString& text) {
+  if (!natural.made) {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     // QLineEdit scrolls a text once its width and one pixel for the cursor
     // no longer fit between its margins.
-    const int room =
+    natural.room =
         style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).width() - 2 * HorizontalMargin - 1;
-    at = fitted.insert(text, FittedWidgetFont(*this, model.Font(), text, room / LayoutScaleOf(*this)));
+    natural.font = ToQFont(ScaledSpec(model.Font(), LayoutScaleOf(*this)));
+    natural.made = true;
   }
-  if (font() != *at) setFont(*at);
+  // The clock shows a new text at every step: a digit run is measured from
+  // the digits' kept advances, shaped once a second text comes, as the
+  // texts' own layouts are.
+  if (IsDigitRun(text)) {
+    if (!natural.digitsKept && !fitted.isEmpty()) {
+      natural.digits = ShapeDigits(natural.font);
+      natural.digitsKept = true;
+    }
+    if (!natural.digits.glyphs.isEmpty()) {
+      qreal width = 0;
+      for (QChar c : text) width += natural.digits.glyphs[c].advance;
+      if (width <= natural.room) return natural.font;
+    }
+  }
+  QFont font = FittedWidgetFont(*this, model.Font(), text, natural.room / LayoutScaleOf(*this));
+  // With the focus the user may type what the face lacks: the line edit
+  // takes it from another face, as it would unfitted.
+  font.setStyleStrategy(natural.font.styleStrategy());
+  return font;
 }
 
 QRegion TextBoxView::BoxOnScreen(const QWidget& container) const {
@@ -189,59 +221,59 @@ void TextBoxView::Prepare() {
   q.end();
   contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
   shaped.clear();
-  digits.clear();
+  digits = {};
   digitsKept = false;
 }
 
 // Shapes every digit next to every other once: where each keeps its glyph
-// and its advance whatever its neighbours, a digit run is placed from them
-// without shaping; a face that kerns or joins them leaves the list empty.
-void TextBoxView::KeepDigits() {
-  digits.clear();
+// and its advance whatever its neighbours, a digit run is placed and
+// measured from them without shaping; a face that kerns or joins them gives
+// an empty list.
+TextBoxView::Digits TextBoxView::ShapeDigits(const QFont& font) {
   QString pairs;
   for (QChar a : DigitChars) {
     for (QChar b : DigitChars) pairs += QString(a) + b;
   }
-  QTextLayout layout(pairs, prepared.font);
+  QTextLayout layout(pairs, font);
   layout.beginLayout();
   layout.createLine().setLineWidth(1e6);
   layout.endLayout();
   const QList<QGlyphRun> runs = layout.glyphRuns();
-  if (runs.size() != 1 || runs.front().glyphIndexes().size() != pairs.size()) return;
+  if (runs.size() != 1 || runs.front().glyphIndexes().size() != pairs.size()) return {};
   const QGlyphRun& run = runs.front();
   const QList<quint32> indexes = run.glyphIndexes();
   const QList<QPointF> places = run.positions();
   QHash<QChar, Glyph> found;
   for (qsizetype i = 0; i + 1 < pairs.size(); ++i) {
-    if (places[i].y() != places[0].y()) return;
+    if (places[i].y() != places[0].y()) return {};
     const Glyph glyph{indexes[i], places[i + 1].x() - places[i].x()};
     auto at = found.find(pairs[i]);
     if (at == found.end()) {
       found.insert(pairs[i], glyph);
     } else if (at->index != glyph.index || at->advance != glyph.advance) {
-      return;
+      return {};
     }
   }
-  if (found.size() != DigitChars.size()) return;
-  digits = found;
-  digitFont = run.rawFont();
-  baseline = places[0].y();
+  if (found.size() != DigitChars.size()) return {};
+  return {found, run.rawFont(), places[0].y()};
 }
+
+void TextBoxView::KeepDigits() { digits = ShapeDigits(prepared.font); }
 
 std::optional<QGlyphRun> TextBoxView::DigitRun(const QString& text) const {
   // A line's trailing blanks are not part of its width.
-  if (digits.isEmpty() || text.isEmpty() || text.back() == ' ' || !IsDigitRun(text)) return std::nullopt;
+  if (digits.glyphs.isEmpty() || text.isEmpty() || text.back() == ' ' || !IsDigitRun(text)) return std::nullopt;
   QList<quint32> indexes;
   QList<QPointF> places;
   qreal x = 0;
   for (QChar c : text) {
-    const Glyph& glyph = digits[c];
+    const Glyph& glyph = digits.glyphs[c];
     indexes.push_back(glyph.index);
-    places.emplace_back(x, baseline);
+    places.emplace_back(x, digits.baseline);
     x += glyph.advance;
   }
   QGlyphRun run;
-  run.setRawFont(digitFont);
+  run.setRawFont(digits.font);
   run.setGlyphIndexes(indexes);
   run.setPositions(places);
   run.setBoundingRect(QRectF(0, 0, x, 0));

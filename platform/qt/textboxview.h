@@ -48,6 +48,7 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   void Follow();
   // Gives the line edit the font that its shown text fits the box with.
   void FitShown();
+  QFont FontFor(const QString& text);
   // Whether the container paints the box now.
   bool Resting() const { return !hasFocus(); }
   // The box as the line edit paints it without the focus, in its own pixels.
@@ -87,6 +88,14 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   Look Current() const;
   void Prepare();
   const Shaped& ShapedText(const QString& text);
+  // The glyphs and advances of the digits, blanks and points in `font`,
+  // where they are the same whatever their neighbours; else none.
+  struct Digits {
+    QHash<QChar, Glyph> glyphs;
+    QRawFont font;
+    qreal baseline = 0;
+  };
+  static Digits ShapeDigits(const QFont& font);
   void KeepDigits();
   std::optional<QGlyphRun> DigitRun(const QString& text) const;
 
@@ -94,7 +103,8 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   bool syncPending = false;
   bool following = false;
   Placement placed;
-  // The fitted font of each text shown since the box was last placed.
+  // The fitted font of each text shown since the box last took a new size
+  // or font.
   QHash<QString, QFont> fitted;
   Look prepared;
   QPixmap frame;
@@ -102,10 +112,17 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   QHash<QString, Shaped> shaped;
   // Digits, blanks and points laid out once per look; empty where the face
   // shapes them differently next to each other.
-  QHash<QChar, Glyph> digits;
+  Digits digits;
   bool digitsKept = false;
-  QRawFont digitFont;
-  qreal baseline = 0;
+  // The box's own font unfitted, the room for a text and the font's digits,
+  // worked out once per size and font.
+  struct Natural {
+    bool made = false;
+    QFont font;
+    int room = 0;
+    Digits digits;
+    bool digitsKept = false;
+  } natural;
 };
 
 }  // namespace wg::qt

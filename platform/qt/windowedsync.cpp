@@ -88,14 +88,10 @@ void SyncGeometry(QWidget& widget, const Element& element) {
   if (widget.isVisibleTo(widget.parentWidget()) != element.Visible()) widget.setVisible(element.Visible());
 }
 
-namespace {
-
 FontSpec ScaledSpec(const FontSpec& font, qreal scale) {
   if (scale == 1) return font;
   return {font.Px * static_cast<float>(scale), font.Bold};
 }
-
-}  // namespace
 
 void SyncFont(QWidget& widget, const FontSpec& font) {
   const QFont wanted = ToQFont(ScaledSpec(font, LayoutScaleOf(widget)));

@@ -47,6 +47,9 @@ QPointF ToLayoutPixels(const QWidget& widget, QPointF position);
 // the form's scale.
 void SyncGeometry(QWidget& widget, const Element& element);
 
+// The element's font at `scale`.
+FontSpec ScaledSpec(const FontSpec& font, qreal scale);
+
 // Gives the widget the element's font at the form's scale, only when it
 // differs: a step of a run touches its elements many times and a new font
 // relayouts the widget.

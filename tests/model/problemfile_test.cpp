@@ -131,6 +131,8 @@ TEST(ProblemFile, EachFaultIsOneLineNamingFileLineAndColumn) {
        "t.toml:7:11: 「minutes」の分数が読めません: \"30/0\"（\"50/3\" のように書きます）"},
       {"zero length", With(&Parts::road, "[road]\nnear = \"Ａ\"\nfar = \"Ｂ\"\nmetres = 0\n"),
        "t.toml:5:10: 道のりは正の数でなければなりません（0）"},
+      {"a road longer than its numbers hold", With(&Parts::road, "[road]\nnear = \"Ａ\"\nfar = \"Ｂ\"\nmetres = 250000\n"),
+       "t.toml:5:10: 道のりは100000 mまでです（250000 m）"},
       {"negative speed", With(&Parts::walkers, walker + "legs = [{ walk = -50, metres = 1000 }]\n"),
        "t.toml:10:18: 速さは正の数でなければなりません（-50）"},
       {"endless speed", With(&Parts::walkers, walker + "legs = [{ walk = inf, metres = 1000 }]\n"),
