@@ -106,13 +106,16 @@ TEST_F(Started, PageDownBetweenStopsDoesNothing) {
         if (clock == " 5.0") Press(Qt::Key_PageDown);
       },
       [&](const std::string& clock) {
-        if (clock == " 7.0" && !pressedMoving) {
+        // The first wait seen after each stop, however late a busy machine
+        // lets the watching timer fire.
+        const double minutes = std::stod(clock);
+        if (minutes > 5 && minutes < 10 && !pressedMoving) {
           pressedMoving = true;
           p.form.NextPressed = 0;
           Press(Qt::Key_PageDown);
           EXPECT_EQ(p.form.NextPressed, 0) << "PageDown at " << clock;
         }
-        if (clock == " 12.0" && !clickedMoving) {
+        if (minutes > 10 && minutes < 15 && !clickedMoving) {
           clickedMoving = true;
           QTest::mouseClick(p.view.WidgetOf(p.form.Command6), Qt::LeftButton);
           EXPECT_EQ(p.form.NextPressed, 1) << "the click at " << clock;
