@@ -258,7 +258,11 @@ TextBoxView::Digits TextBoxView::ShapeDigits(const QFont& font) {
   return {found, run.rawFont(), places[0].y()};
 }
 
-void TextBoxView::KeepDigits() { digits = ShapeDigits(prepared.font); }
+// In the box's own font the digits that measured its texts are the ones it
+// paints with.
+void TextBoxView::KeepDigits() {
+  digits = natural.digitsKept && prepared.font == natural.font ? natural.digits : ShapeDigits(prepared.font);
+}
 
 std::optional<QGlyphRun> TextBoxView::DigitRun(const QString& text) const {
   // A line's trailing blanks are not part of its width.
