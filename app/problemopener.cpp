@@ -36,8 +36,20 @@ QByteArray Contents(const QString& path) {
 }  // namespace
 
 ProblemOpener::ProblemOpener(Form1& form, QWidget& window) : form(form), window(window) {
+  // The box does not block: the watched file may be fixed while it stands,
+  // and the box then goes with the fault.
   ShowFault = [this](const QString& fault) {
-    QMessageBox::warning(&this->window, QStringLiteral("問題を開けません"), fault);
+    if (faultBox == nullptr) {
+      faultBox = new QMessageBox(QMessageBox::Warning, QStringLiteral("問題を開けません"), fault, QMessageBox::Ok,
+                                 &this->window);
+      faultBox->setAttribute(Qt::WA_DeleteOnClose);
+      faultBox->open();
+    } else {
+      faultBox->setText(fault);
+    }
+  };
+  HideFault = [this] {
+    if (faultBox != nullptr) faultBox->close();
   };
   AskForFile = [this] {
     const QString start = path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
@@ -62,9 +74,12 @@ bool ProblemOpener::Open(const QString& file) {
     // A faulty save of the watched file is told once, not at every change
     // beside it.
     if (file == path) seen = Contents(file);
+    faultShown = true;
     ShowFault(QString::fromStdString(read.Fault));
     return false;
   }
+  if (faultShown) HideFault();
+  faultShown = false;
   form.SetProblem(*read.Read);
   Watch(file);
   return true;

@@ -3,7 +3,9 @@
 
 #include <QByteArray>
 #include <QFileSystemWatcher>
+#include <QMessageBox>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -34,9 +36,11 @@ class ProblemOpener : public QObject {
 
   const QString& Path() const { return path; }
 
-  // How a fault is told and how a file is asked for: a message box and the
-  // file dialog, replaced in the tests.
+  // How a fault is told, taken away once the file reads again, and how a
+  // file is asked for: a message box and the file dialog, replaced in the
+  // tests.
   std::function<void(const QString&)> ShowFault;
+  std::function<void()> HideFault;
   std::function<QString()> AskForFile;
 
   // A save is read this long after the last change noticed, so that a file
@@ -58,6 +62,9 @@ class ProblemOpener : public QObject {
   QByteArray seen;
   QFileSystemWatcher watcher;
   QTimer settle;
+  // The message box of the last fault while it stands.
+  QPointer<QMessageBox> faultBox;
+  bool faultShown = false;
 };
 
 }  // namespace wg

@@ -60,6 +60,10 @@ inline constexpr double MaxAxisMinutes = 300;
 // The road, in metres: its numbers and the gap between the walkers stand in
 // boxes made for a few digits.
 inline constexpr double MaxRoadMetres = 100000;
+// The least road and distance step, in metres, and the least time step, in
+// minutes: below them the axes' numbers would be rows of zeros.
+inline constexpr double MinRoadMetres = 1;
+inline constexpr double MinStepMinutes = 1;
 // Numbered lines on either axis.
 inline constexpr int MinNumbers = 2;
 inline constexpr int MaxNumbers = 8;

@@ -95,10 +95,26 @@ const toml::table& TableAt(const toml::node& node, std::string_view key) {
   return *table;
 }
 
+// Blanks alone, ASCII or the full-width one a Japanese keyboard types, show
+// as an empty button or tag.
+bool OnlyBlanks(std::string_view text) {
+  while (!text.empty()) {
+    if (text.front() == ' ' || text.front() == '\t') {
+      text.remove_prefix(1);
+    } else if (text.starts_with("\u3000")) {
+      text.remove_prefix(std::string_view("\u3000").size());
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string Text(const toml::node& node, std::string_view key) {
   const auto* text = node.as_string();
   if (text == nullptr) Fail(node.source().begin, Quoted(key) + "は文字列（\"…\"）で書いてください");
   if (text->get().empty()) Fail(node.source().begin, Quoted(key) + "が空です");
+  if (OnlyBlanks(text->get())) Fail(node.source().begin, Quoted(key) + "が空白だけです");
   return text->get();
 }
 
@@ -139,9 +155,41 @@ double Number(const toml::node& node, std::string_view key) {
   return value;
 }
 
+// Where a line and column fall in the text; columns count characters, as
+// toml++ does, a multi-byte one as one.
+std::size_t Offset(std::string_view text, const toml::source_position& at) {
+  std::size_t offset = 0;
+  for (std::size_t line = 1; line < at.line && offset < text.size(); ++line) {
+    const std::size_t end = text.find('\n', offset);
+    offset = end == std::string_view::npos ? text.size() : end + 1;
+  }
+  for (std::size_t column = 1; column < at.column && offset < text.size(); ++column) {
+    ++offset;
+    while (offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) ++offset;
+  }
+  return offset;
+}
+
+// The text being read, so that a message can echo a value as the file wrote
+// it; set for the one reading on this thread.
+thread_local std::string_view Reading;
+
+// A value as the file wrote it: a double would show 9223372036854775807 as
+// 9223372036854780000 and 1e-300 as three hundred zeros.
+std::string Echo(const toml::node& node, double value) {
+  if (const auto* s = node.as_string()) return s->get();
+  const toml::source_region& at = node.source();
+  if (at.begin.line == at.end.line && at.end.column > at.begin.column) {
+    const std::size_t from = Offset(Reading, at.begin);
+    const std::size_t to = Offset(Reading, at.end);
+    if (to <= Reading.size()) return std::string(Reading.substr(from, to - from));
+  }
+  return Shown(value);
+}
+
 double Positive(const toml::node& node, std::string_view key, std::string_view what) {
   const double value = Number(node, key);
-  if (value <= 0) Fail(node.source().begin, std::string(what) + "は正の数でなければなりません（" + Shown(value) + "）");
+  if (value <= 0) Fail(node.source().begin, std::string(what) + "は正の数でなければなりません（" + Echo(node, value) + "）");
   return value;
 }
 
@@ -175,9 +223,11 @@ class Reader {
     const toml::node& metres = Need(road, "metres", "[road]");
     problem.Length = Positive(metres, "metres", "道のり");
     if (problem.Length > MaxRoadMetres)
-      Fail(metres.source().begin, "道のりは" + Shown(MaxRoadMetres) + " mまでです（" + Shown(problem.Length) + " m）");
+      Fail(metres.source().begin, "道のりは" + Shown(MaxRoadMetres) + " mまでです（" + Echo(metres, problem.Length) + " m）");
+    AtLeast(metres, problem.Length, MinRoadMetres, "道のり", " m");
     if (const toml::node* step = road.get("step")) {
       problem.DistanceStep = Positive(*step, "step", "距離の目盛り");
+      AtLeast(*step, problem.DistanceStep, MinRoadMetres, "距離の目盛り", " m");
       CheckNumbers(*step, problem.Length, problem.DistanceStep, "距離");
     }
   }
@@ -188,21 +238,30 @@ class Reader {
     problem.AxisMinutes = Positive(minutes, "minutes", "時間の軸の長さ");
     if (problem.AxisMinutes > MaxAxisMinutes)
       Fail(minutes.source().begin, "時間の軸は" + Shown(MaxAxisMinutes) + "分までです（" +
-                                       Shown(problem.AxisMinutes) + "分では一度の授業に収まりません）");
+                                       Echo(minutes, problem.AxisMinutes) + "分では一度の授業に収まりません）");
     if (std::abs(problem.AxisMinutes * 10 - std::round(problem.AxisMinutes * 10)) > 1e-9 ||
         problem.AxisMinutes < 1)
       Fail(minutes.source().begin, "時間の軸の長さは1分以上、0.1分きざみで書いてください（" +
-                                       Shown(problem.AxisMinutes) + "）");
+                                       Echo(minutes, problem.AxisMinutes) + "）");
     problem.StopMinutes = 5;
     if (const toml::node* every = time.get("stop_every")) {
       problem.StopMinutes = Positive(*every, "stop_every", "手動で止まる間隔");
       if (problem.StopMinutes < 0.1)
-        Fail(every->source().begin, "手動で止まる間隔は0.1分以上にしてください（" + Shown(problem.StopMinutes) + "）");
+        Fail(every->source().begin, "手動で止まる間隔は0.1分以上にしてください（" + Echo(*every, problem.StopMinutes) + "）");
     }
     if (const toml::node* step = time.get("step")) {
       problem.TimeStep = Positive(*step, "step", "時間の目盛り");
+      AtLeast(*step, problem.TimeStep, MinStepMinutes, "時間の目盛り", "分");
       CheckNumbers(*step, problem.AxisMinutes, problem.TimeStep, "時間");
     }
+  }
+
+  // Below these a graph's numbers are rows of zeros.
+  static void AtLeast(const toml::node& at, double value, double least, std::string_view what,
+                      std::string_view unit) {
+    if (value < least)
+      Fail(at.source().begin, std::string(what) + "は" + Shown(least) + std::string(unit) + "以上にしてください（" +
+                                  Echo(at, value) + std::string(unit) + "）");
   }
 
   static void CheckNumbers(const toml::node& at, double length, double step, std::string_view axis) {
@@ -227,7 +286,7 @@ class Reader {
     if (const toml::node* from = table.get("from")) walker.From = Place(*from, "from");
     if (const toml::node* start = table.get("start")) {
       walker.Start = Number(*start, "start");
-      if (walker.Start < 0) Fail(start->source().begin, "出発の時刻は0分以降です（" + Shown(walker.Start) + "）");
+      if (walker.Start < 0) Fail(start->source().begin, "出発の時刻は0分以降です（" + Echo(*start, walker.Start) + "）");
     }
     const toml::node& legsNode = Need(table, "legs", "[[walker]]");
     const toml::array* legs = legsNode.as_array();
@@ -316,16 +375,52 @@ std::string Where(const std::string& name, const toml::source_position& at) {
   return where;
 }
 
+// The character at a fault's place, or nothing past the text's end.
+char CharacterAt(std::string_view text, const toml::source_position& at) {
+  const std::size_t offset = Offset(text, at);
+  return offset < text.size() ? text[offset] : '\0';
+}
+
+// What toml++ says of a syntax fault, said in Japanese: a teacher reads it
+// beside a field as well as in a message box.
+std::string SyntaxReason(std::string_view description, std::string_view text, const toml::source_position& at) {
+  const auto has = [description](std::string_view part) { return description.find(part) != std::string_view::npos; };
+  const bool inString = has("parsing string") || has("parsing literal string") ||
+                        has("parsing multi-line string") || has("parsing multi-line literal string");
+  const char here = CharacterAt(text, at);
+  if (has("nested value depth")) return "入れ子が深すぎます";
+  if (has("cannot redefine existing")) {
+    const std::size_t open = description.find('\'');
+    const std::size_t close = description.rfind('\'');
+    if (open != std::string_view::npos && close > open)
+      return "同じキーが二度書かれています: " + Quoted(description.substr(open + 1, close - open - 1));
+    return "同じキーが二度書かれています";
+  }
+  if (inString && (has("end-of-file") || here == '\n' || here == '\r' || here == '\0'))
+    return "文字列が閉じていません（「\"」で閉じてください）";
+  if (has("control character")) return "制御文字が入っています（改行やタブは \\n \\t のように書きます）";
+  if (has("parsing array") && has("end-of-file")) return "配列が閉じていません（「]」で閉じてください）";
+  if (has("parsing inline table")) return "表 { … } の書き方が違います（「}」で閉じてください）";
+  if (has("expected value")) return "値がありません（「=」の後に数か文字列を書きます）";
+  if (has("expected '='")) return "キーの後に「=」がありません";
+  if (has("not representable") || has("exceeds length limit")) return "数が大きすぎます";
+  if (has("leading zero")) return "数の頭に0は書けません";
+  if (has("unknown escape")) return "知らない「\\」の書き方です";
+  if (has("end-of-file")) return "ファイルが途中で終わっています";
+  return "書き方に誤りがあります";
+}
+
 ProblemRead ParseChecked(std::string_view text, const std::string& name) {
   if (text.size() > MaxProblemBytes)
     return {std::nullopt, name + ": ファイルが大きすぎます（" + std::to_string(text.size()) + "バイト、問題のファイルは" +
                               std::to_string(MaxProblemBytes) + "バイトまで）"};
+  Reading = text;
   try {
     const toml::table root = toml::parse(text, name);
     return {Reader().Read(root), {}};
   } catch (const toml::parse_error& error) {
     return {std::nullopt, Where(name, error.source().begin) + ": TOMLとして読めません（" +
-                              std::string(error.description()) + "）"};
+                              SyntaxReason(error.description(), text, error.source().begin) + "）"};
   } catch (const Fault& fault) {
     return {std::nullopt, Where(name, fault.At) + ": " + fault.Message};
   } catch (const TomlAssertion&) {

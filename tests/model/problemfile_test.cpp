@@ -113,7 +113,16 @@ TEST(ProblemFile, EachFaultIsOneLineNamingFileLineAndColumn) {
   ASSERT_TRUE(ParseProblem(Parts().Text(), "t.toml").Read.has_value()) << ParseProblem(Parts().Text(), "t.toml").Fault;
   const std::string walker = "[[walker]]\nname = \"P\"\n";
   const BadRow rows[] = {
-      {"syntax", With(&Parts::head, "title = \"t\n"), "t.toml:1:11: TOMLとして読めません（Error while parsing string"},
+      // Each kind of syntax fault in Japanese, with no English.
+      {"unclosed string", With(&Parts::head, "title = \"t\n"), "t.toml:1:11: TOMLとして読めません（文字列が閉じていません（「\"」で閉じてください））"},
+      {"string unclosed at the end", With(&Parts::walkers, "[[walker]]\nname = 'P"), "t.toml:9:10: TOMLとして読めません（文字列が閉じていません（「\"」で閉じてください））"},
+      {"missing value", With(&Parts::head, "title =\n"), "t.toml:1:8: TOMLとして読めません（値がありません（「=」の後に数か文字列を書きます））"},
+      {"key given twice", With(&Parts::head, "title = \"t\"\ntitle = \"u\"\n"), "t.toml:2:9: TOMLとして読めません（同じキーが二度書かれています: 「title」）"},
+      {"table given twice", With(&Parts::time, "[time]\nminutes = 30\n[road]\n"), "t.toml:8:1: TOMLとして読めません（同じキーが二度書かれています: 「road」）"},
+      {"control character", With(&Parts::head, "title = \"t\x01\"\n"), "t.toml:1:11: TOMLとして読めません（制御文字が入っています（改行やタブは \\n \\t のように書きます））"},
+      {"too deep", With(&Parts::head, "title = \"t\"\nx = " + std::string(300, '[') + "\n"), "t.toml:2:261: TOMLとして読めません（入れ子が深すぎます）"},
+      {"integer too large for the reading", With(&Parts::time, "[time]\nminutes = 99999999999999999999\n"), "t.toml:7:31: TOMLとして読めません（数が大きすぎます）"},
+      {"other syntax", With(&Parts::head, "title = \"t\" 2\n"), "t.toml:1:13: TOMLとして読めません（書き方に誤りがあります）"},
       // toml++ asserts that a table's name follows its bracket; the reading
       // turns that into a fault of its own, never an abort or worse.
       {"table without a name", With(&Parts::walkers, "[[ = 1\n"), "t.toml: TOMLとして読めません（"},
@@ -135,6 +144,8 @@ TEST(ProblemFile, EachFaultIsOneLineNamingFileLineAndColumn) {
        "t.toml:5:10: 道のりは100000 mまでです（250000 m）"},
       {"negative speed", With(&Parts::walkers, walker + "legs = [{ walk = -50, metres = 1000 }]\n"),
        "t.toml:10:18: 速さは正の数でなければなりません（-50）"},
+      {"negative decimal echoed as written", With(&Parts::walkers, walker + "legs = [{ walk = -5.50, metres = 1000 }]\n"),
+       "t.toml:10:18: 速さは正の数でなければなりません（-5.50）"},
       {"endless speed", With(&Parts::walkers, walker + "legs = [{ walk = inf, metres = 1000 }]\n"),
        "t.toml:10:18: 「walk」が有限の数ではありません"},
       {"not a number of minutes", With(&Parts::walkers, walker + "legs = [{ rest = nan }]\n"),
@@ -143,6 +154,17 @@ TEST(ProblemFile, EachFaultIsOneLineNamingFileLineAndColumn) {
        "t.toml:10:9: この区間で道の外に出てしまいます（1250 m、道は0 mから1000 mまで）"},
       {"never arrives", With(&Parts::walkers, walker + "legs = [{ walk = 50, minutes = 10 }]\n"),
        "t.toml:10:9: Pは道の端に着きません（最後の区間は500 mの地点で終わります）"},
+      {"name of blanks", With(&Parts::walkers, "[[walker]]\nname = \" \u3000 \"\nlegs = [{ rest = 1 }]\n"),
+       "t.toml:9:8: 「name」が空白だけです"},
+      {"title of blanks", With(&Parts::head, "title = \"  \"\n"), "t.toml:1:9: 「title」が空白だけです"},
+      {"road below a metre", With(&Parts::road, "[road]\nnear = \"Ａ\"\nfar = \"Ｂ\"\nmetres = 1e-300\n"),
+       "t.toml:5:10: 道のりは1 m以上にしてください（1e-300 m）"},
+      {"distance step below a metre", With(&Parts::road, "[road]\nnear = \"Ａ\"\nfar = \"Ｂ\"\nmetres = 2\nstep = \"1/2\"\n"),
+       "t.toml:6:8: 距離の目盛りは1 m以上にしてください（1/2 m）"},
+      {"time step below a minute", With(&Parts::time, "[time]\nminutes = 2\nstep = 0.5\n"),
+       "t.toml:8:8: 時間の目盛りは1分以上にしてください（0.5分）"},
+      {"huge integer echoed as written", With(&Parts::road, "[road]\nnear = \"Ａ\"\nfar = \"Ｂ\"\nmetres = 9223372036854775807\n"),
+       "t.toml:5:10: 道のりは100000 mまでです（9223372036854775807 m）"},
       {"three walkers",
        With(&Parts::walkers, walker + "legs = [{ rest = 1 }]\n" + walker + "legs = [{ rest = 1 }]\n" + walker +
                                  "legs = [{ rest = 1 }]\n"),

@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -178,6 +179,27 @@ TEST_F(ProblemOpenerTest, SavingTheOpenFileShowsItAgain) {
   QTest::qWait(3 * ProblemOpener::SettleMs);
   EXPECT_EQ(faults.size(), 1) << faults.join('\n').toStdString();
   EXPECT_EQ(p.form.Label6.Caption(), "追いつく　その３");
+}
+
+// A fault's message box does not block the window: saved again without the
+// fault, the file shows and the box goes.
+TEST_F(ProblemOpenerTest, TheFaultsBoxGoesWhenTheFileIsFixed) {
+  Program own;
+  own.window.show();
+  const QByteArray text = Text("oitsuku.toml");
+  const QString path = Write("fixed.toml", text);
+  ASSERT_TRUE(own.opener.Open(path));
+  const auto boxes = [&own] {
+    int shown = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible() && widget->parentWidget() == &own.window)
+        ++shown;
+    return shown;
+  };
+  Write("fixed.toml", QByteArray(text).replace("start = 10", "start = -1"));
+  ASSERT_TRUE(Until([&boxes] { return boxes() == 1; }));
+  Write("fixed.toml", QByteArray(text).replace("弟に追いつく", "直した"));
+  EXPECT_TRUE(Until([&own, &boxes] { return own.form.Label6.Caption() == "直した" && boxes() == 0; }));
 }
 
 }  // namespace
