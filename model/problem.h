@@ -24,6 +24,8 @@ struct Leg {
   // How long the leg lasts. A leg a textbook gives in metres has its minutes
   // worked out from its speed when it is read.
   double Minutes = 0;
+
+  bool operator==(const Leg&) const = default;
 };
 
 struct Walker {
@@ -32,6 +34,8 @@ struct Walker {
   double Start = 0;
   End From = End::Near;
   std::vector<Leg> Legs;
+
+  bool operator==(const Walker&) const = default;
 };
 
 struct Problem {
@@ -50,6 +54,8 @@ struct Problem {
   // the program choose a round step.
   double TimeStep = 0;
   double DistanceStep = 0;
+
+  bool operator==(const Problem&) const = default;
 };
 
 // Limits of what a lesson window holds.

@@ -410,21 +410,29 @@ std::string SyntaxReason(std::string_view description, std::string_view text, co
   return "書き方に誤りがあります";
 }
 
+ProblemRead Refused(const std::string& name, const toml::source_position& at, std::string message) {
+  ProblemRead read{std::nullopt, Where(name, at) + ": " + message};
+  read.Line = static_cast<int>(at.line);
+  read.Column = static_cast<int>(at.column);
+  read.Message = std::move(message);
+  return read;
+}
+
 ProblemRead ParseChecked(std::string_view text, const std::string& name) {
   if (text.size() > MaxProblemBytes)
-    return {std::nullopt, name + ": ファイルが大きすぎます（" + std::to_string(text.size()) + "バイト、問題のファイルは" +
-                              std::to_string(MaxProblemBytes) + "バイトまで）"};
+    return Refused(name, {}, "ファイルが大きすぎます（" + std::to_string(text.size()) + "バイト、問題のファイルは" +
+                                 std::to_string(MaxProblemBytes) + "バイトまで）");
   Reading = text;
   try {
     const toml::table root = toml::parse(text, name);
     return {Reader().Read(root), {}};
   } catch (const toml::parse_error& error) {
-    return {std::nullopt, Where(name, error.source().begin) + ": TOMLとして読めません（" +
-                              SyntaxReason(error.description(), text, error.source().begin) + "）"};
+    return Refused(name, error.source().begin,
+                   "TOMLとして読めません（" + SyntaxReason(error.description(), text, error.source().begin) + "）");
   } catch (const Fault& fault) {
-    return {std::nullopt, Where(name, fault.At) + ": " + fault.Message};
+    return Refused(name, fault.At, fault.Message);
   } catch (const TomlAssertion&) {
-    return {std::nullopt, name + ": TOMLとして読めません（書き方の誤りで、場所は分かりません）"};
+    return Refused(name, {}, "TOMLとして読めません（書き方の誤りで、場所は分かりません）");
   }
 }
 
@@ -433,6 +441,7 @@ ProblemRead ParseChecked(std::string_view text, const std::string& name) {
 ProblemRead ParseProblem(std::string_view text, const std::string& name) {
   ProblemRead read = ParseChecked(text, name);
   read.Fault = OneLine(std::move(read.Fault));
+  read.Message = OneLine(std::move(read.Message));
   return read;
 }
 

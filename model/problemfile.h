@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/problem.h"
 
@@ -14,8 +15,16 @@ namespace wg::model {
 // the one line that says what is wrong with it: "FILE:LINE:COLUMN: ...", in
 // Japanese.
 struct ProblemRead {
+  ProblemRead(std::optional<Problem> read = std::nullopt, std::string fault = {})
+      : Read(std::move(read)), Fault(std::move(fault)) {}
+
   std::optional<Problem> Read;
   std::string Fault;
+  // The fault's place (0 where it has none) and what is wrong, without the
+  // file's name: the editor shows it beside its field.
+  int Line = 0;
+  int Column = 0;
+  std::string Message;
 };
 
 // Larger files are refused before they are parsed: a lesson's problem is a
