@@ -93,6 +93,13 @@ void ProblemOpener::Watch(const QString& file) {
   Rewatch();
 }
 
+void ProblemOpener::Forget() {
+  if (!watcher.files().isEmpty()) watcher.removePaths(watcher.files());
+  if (!watcher.directories().isEmpty()) watcher.removePaths(watcher.directories());
+  path.clear();
+  seen.clear();
+}
+
 // The file itself for saves in place; its folder for a new file renamed
 // over it, after which the watcher has lost the old one.
 void ProblemOpener::Rewatch() {

@@ -31,6 +31,8 @@ class ProblemOpener : public QObject {
   bool Open(const QString& path);
   // Watches the file of the problem already shown (the command line's).
   void Watch(const QString& path);
+  // Stops watching: the problem shown no longer comes from the file.
+  void Forget();
   // Ctrl+O: asks for a file and opens it.
   void AskAndOpen();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program.h"
 
+#include <QAction>
 #include <utility>
 
 #include "app/accessiblenames.h"
@@ -33,13 +34,20 @@ Program::Program(model::Problem problem)
       window(view, events, qt::ToQColor(form.BackColor())),
       keys(window, view, CanvasOf(view, form.gamen), events),
       notice(&view, ticks),
-      opener(form, window) {
+      opener(form, window),
+      editor(form, opener, window),
+      headingMenu(view, form.Label6) {
   form.SetNews(&notice);
   NameForScreenReaders(form, view, window);
   // Presentation clickers send PageDown: it goes on from a manual stop, and
   // only there; pressed again while the walk moves on, it does nothing.
   qt::BindKey(window, QKeySequence(Qt::Key_PageDown), form.Command6,
               [runs = runs] { return runs->AtStop(); });
+  QAction* edit = headingMenu.Menu().addAction(QStringLiteral("問題を作る…"));
+  edit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  edit->setShortcutContext(Qt::WindowShortcut);
+  window.addAction(edit);
+  QObject::connect(edit, &QAction::triggered, &editor, [this] { editor.Open(); });
 }
 
 }  // namespace wg

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "app/headingmenu.h"
+#include "app/problemeditor.h"
 #include "app/problemopener.h"
 #include "model/problem.h"
 #include "platform/qt/boardkeys.h"
@@ -19,7 +21,7 @@ namespace wg {
 // The program as it starts: the window with its behaviour, started up with
 // a problem (the lake problem unless another is given); its view inside the
 // top-level window that scales it; the presenter key, the keys that keep the
-// board and take back the pen, the opening of problem files, and the names a
+// board and take back the pen, the opening of problem files, the problem editor, and the names a
 // screen reader gives the controls. Needs the application object and
 // the fonts installed; shows nothing until `window` is shown.
 struct Program {
@@ -38,6 +40,9 @@ struct Program {
   // Tells a screen reader how a run goes on.
   qt::ReaderNotice notice;
   ProblemOpener opener;
+  // "問題を作る" (Ctrl+E, or the heading's menu).
+  ProblemEditor editor;
+  HeadingMenu headingMenu;
 };
 
 }  // namespace wg

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+
+#include "platform/label.h"
+
+class QWidget;
+
+namespace wg {
+
+// A menu on the heading at the top left, for what the mouse or a finger
+// alone must reach without a change to the layout: the right button, or a
+// long press that the desktop turns into a context menu.
+class HeadingMenu : public QObject {
+ public:
+  // `view` shows `heading`; the menu's entries are added to Menu().
+  HeadingMenu(QWidget& view, const Label& heading);
+
+  QMenu& Menu() { return menu; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget& view;
+  const Label& heading;
+  QMenu menu;
+};
+
+}  // namespace wg

@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/problemeditor.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "model/problemfile.h"
+
+namespace wg {
+
+ProblemEditor::ProblemEditor(Form1& form, ProblemOpener& opener, QWidget& board)
+    : QWidget(&board, Qt::Window), form(form), opener(opener), board(board) {
+  setWindowTitle(QStringLiteral("問題を作る"));
+  auto* layout = new QVBoxLayout(this);
+
+  auto* starts = new QHBoxLayout;
+  layout->addLayout(starts);
+  starts->addWidget(new QLabel(QStringLiteral("始めから:")));
+  const auto startButton = [this, starts](const QString& text, std::function<void()> action) {
+    auto* button = new QPushButton(text);
+    starts->addWidget(button);
+    connect(button, &QPushButton::clicked, this, std::move(action));
+  };
+  startButton(QStringLiteral("画面の問題"), [this] { StartFromScreen(); });
+  startButton(QStringLiteral("ファイルから…"), [this] { StartFromFile(); });
+  startButton(QStringLiteral("白紙（１人、１区間）"), [this] { StartFrom(model::TemplateDraft()); });
+  starts->addStretch(1);
+
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(&fields);
+  layout->addWidget(scroll, 1);
+
+  status.setWordWrap(true);
+  layout->addWidget(&status);
+
+  auto* ends = new QHBoxLayout;
+  layout->addLayout(ends);
+  auto* save = new QPushButton(QStringLiteral("保存…"));
+  auto* use = new QPushButton(QStringLiteral("授業で使う"));
+  ends->addStretch(1);
+  ends->addWidget(save);
+  ends->addWidget(use);
+  connect(save, &QPushButton::clicked, this, [this] { Save(); });
+  connect(use, &QPushButton::clicked, this, [this] { Use(); });
+
+  fields.Changed = [this] { Changed(); };
+
+  AskForFile = [this] {
+    return QFileDialog::getOpenFileName(this, QStringLiteral("問題を開く"), QFileInfo(savedPath).absolutePath(),
+                                        QStringLiteral("問題 (*.toml);;すべてのファイル (*)"));
+  };
+  AskSaveFile = [this] {
+    QString start = savedPath;
+    if (start.isEmpty())
+      start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/" +
+              QString::fromStdString(fields.Draft().Title) + ".toml";
+    QString file = QFileDialog::getSaveFileName(this, QStringLiteral("問題を保存"), start,
+                                                QStringLiteral("問題 (*.toml)"));
+    if (!file.isEmpty() && QFileInfo(file).suffix().isEmpty()) file += ".toml";
+    return file;
+  };
+  resize(760, 640);
+}
+
+void ProblemEditor::Open() {
+  if (!isVisible()) {
+    before = form.Schedule()->Of();
+    used = false;
+    shown = before;
+    fields.Show(model::DraftOf(*before));
+    check = model::CheckDraft(fields.Draft());
+    fields.ShowFault({}, {});
+    status.clear();
+    // Beside the board where the screen has room, else over its right part.
+    const QRect screen = board.screen() != nullptr ? board.screen()->availableGeometry() : QRect();
+    const QRect frame = board.frameGeometry();
+    int x = frame.right() + 1;
+    if (!screen.isEmpty() && x + width() > screen.right()) x = std::max(screen.left(), screen.right() - width());
+    move(x, frame.top());
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+void ProblemEditor::StartFrom(const model::ProblemDraft& draft) {
+  fields.Show(draft);
+  status.clear();
+  Changed();
+}
+
+void ProblemEditor::StartFromScreen() { StartFrom(model::DraftOf(before ? *before : form.Schedule()->Of())); }
+
+void ProblemEditor::StartFromFile() {
+  const QString file = AskForFile();
+  if (file.isEmpty()) return;
+  const model::ProblemRead read = model::ReadProblemFile(file.toStdString());
+  if (!read.Read) {
+    status.setText(QString::fromStdString(read.Fault));
+    return;
+  }
+  savedPath = file;
+  StartFrom(model::DraftOf(*read.Read));
+}
+
+void ProblemEditor::Changed() {
+  check = model::CheckDraft(fields.Draft());
+  fields.ShowFault(check.Field, QString::fromStdString(check.Fault));
+  // A fault no field holds is told below the fields.
+  status.setText(check.Field.Of == model::DraftField::None ? QString::fromStdString(check.Fault) : QString());
+  if (!check.Sound || (shown && *shown == *check.Sound)) return;
+  shown = check.Sound;
+  form.SetProblem(*check.Sound);
+  form.Command7.Click();
+}
+
+void ProblemEditor::FocusFault() {
+  if (QWidget* widget = fields.FocusOf(check.Field)) {
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* scroll = qobject_cast<QScrollArea*>(fields.parentWidget()->parentWidget())) scroll->ensureWidgetVisible(widget);
+  }
+}
+
+bool ProblemEditor::Save() {
+  if (!check.Sound) {
+    FocusFault();
+    return false;
+  }
+  const QString file = AskSaveFile();
+  if (file.isEmpty()) return false;
+  QSaveFile out(file);
+  const QByteArray text = QByteArray::fromStdString(model::SavedDraft(fields.Draft()));
+  if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+    status.setText(QStringLiteral("保存できません: ") + file);
+    return false;
+  }
+  savedPath = file;
+  status.setText(QStringLiteral("保存しました: ") + file);
+  return true;
+}
+
+bool ProblemEditor::Use() {
+  if (!check.Sound) {
+    FocusFault();
+    return false;
+  }
+  used = true;
+  // The file shown before no longer stands for the lesson's problem.
+  opener.Forget();
+  form.SetProblem(*check.Sound);
+  close();
+  return true;
+}
+
+void ProblemEditor::closeEvent(QCloseEvent* event) {
+  if (!used && before && shown && !(*shown == *before)) form.SetProblem(*before);
+  shown.reset();
+  before.reset();
+  QWidget::closeEvent(event);
+}
+
+}  // namespace wg

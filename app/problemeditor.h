@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "app/draftform.h"
+#include "app/problemopener.h"
+#include "model/draftcheck.h"
+#include "model/problem.h"
+#include "stage/form1.h"
+
+namespace wg {
+
+// "問題を作る": a window of its own beside the board, so that the board keeps
+// its layout. The lesson is the preview: each change shows the problem as it
+// stands as after "グラフ表示", or, while a field has a fault, the last sound
+// problem with the fault beside its field. Closed without "授業で使う", the
+// board goes back to the problem it had.
+class ProblemEditor : public QWidget {
+ public:
+  ProblemEditor(Form1& form, ProblemOpener& opener, QWidget& board);
+
+  // Ctrl+E: shows the editor with the problem on screen, or raises it.
+  void Open();
+  // The starting points: the problem on screen, a file, a plain template.
+  void StartFrom(const model::ProblemDraft& draft);
+  void StartFromScreen();
+  void StartFromFile();
+
+  // "保存", "授業で使う": each refuses a faulty problem and puts the focus on
+  // its fault. True when done.
+  bool Save();
+  bool Use();
+
+  DraftForm& Fields() { return fields; }
+  const model::DraftCheck& Check() const { return check; }
+  // What the editor last showed on the board.
+  const std::optional<model::Problem>& Shown() const { return shown; }
+
+  // The file dialogs, replaced in the tests.
+  std::function<QString()> AskForFile;
+  std::function<QString()> AskSaveFile;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Changed();
+  void FocusFault();
+
+  Form1& form;
+  ProblemOpener& opener;
+  QWidget& board;
+  DraftForm fields;
+  QLabel status;
+  model::DraftCheck check;
+  std::optional<model::Problem> shown;
+  // The problem on the board when the editor opened, and whether the lesson
+  // took the edited one.
+  std::optional<model::Problem> before;
+  bool used = false;
+  QString savedPath;
+};
+
+}  // namespace wg

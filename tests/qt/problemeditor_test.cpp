@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QBuffer>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <string>
+
+#include "model/problemfile.h"
+#include "platform/qt/boardpicture.h"
+#include "tests/qt/startedprogram.h"
+
+namespace wg::test {
+namespace {
+
+using model::DraftField;
+
+const QString Problems = QStringLiteral(WALKGRAPH_PROBLEMS);
+
+QImage Board(Program& p) {
+  QApplication::processEvents();
+  return qt::BoardImage(p.view, 1);
+}
+
+QByteArray Png(const QImage& image) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes;
+}
+
+class ProblemEditorTest : public StartedProgram {
+ protected:
+  void SetUp() override {
+    StartedProgram::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    Press(Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(p.editor.isVisible());
+  }
+  void TearDown() override { p.editor.close(); }
+
+  QLineEdit* Edit(const DraftField& field) { return qobject_cast<QLineEdit*>(p.editor.Fields().FieldWidget(field)); }
+  // Types into a field as a teacher does: the old text selected and typed over.
+  void Type(const DraftField& field, const QString& text) {
+    QLineEdit* edit = Edit(field);
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty()) {
+      QTest::keyClick(edit, Qt::Key_Delete);
+    } else {
+      // Key events with their text, as an input method delivers kana and
+      // full-width digits.
+      for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+      }
+    }
+    QApplication::processEvents();
+  }
+  QPushButton* Button(const QString& name) {
+    for (QPushButton* button : p.editor.findChildren<QPushButton*>())
+      if ((button->accessibleName().isEmpty() ? button->text() : button->accessibleName()) == name &&
+          button->isVisible())
+        return button;
+    return nullptr;
+  }
+  // The board of a program that shows `problem` after "グラフ表示".
+  static QImage GraphOf(const model::Problem& problem) {
+    Program other(problem);
+    other.window.show();
+    other.form.Command7.Click();
+    return Board(other);
+  }
+
+  QTemporaryDir dir;
+};
+
+// Ctrl+E starts from the problem on screen; each change shows the problem as
+// it stands, as after "グラフ表示", and every field is named by its label.
+TEST_F(ProblemEditorTest, EachChangeRedrawsTheBoardAsAfterTheGraphButton) {
+  EXPECT_EQ(Edit({DraftField::Title})->text(), "学校からＡ湖まで");
+  for (const char* label : {"題名", "道のり（m）", "時間の軸（分）", "手動で止まる間隔（分）", "名前", "出発の時刻（分）"}) {
+    bool found = false;
+    for (QLineEdit* edit : p.editor.findChildren<QLineEdit*>()) found = found || edit->accessibleName() == label;
+    EXPECT_TRUE(found) << label;
+  }
+  EXPECT_EQ(Edit({DraftField::Speed, 0, 0})->accessibleName(), "速さ（m/分）");
+
+  Type({DraftField::Title}, "Ａ湖まで　その２");
+  Type({DraftField::Speed, 1, 0}, "８０");
+  Type({DraftField::Amount, 1, 0}, "40");
+  ASSERT_TRUE(p.editor.Check().Sound) << p.editor.Check().Fault;
+  EXPECT_EQ(p.form.Label6.Caption(), "Ａ湖まで　その２");
+  EXPECT_EQ(p.editor.Check().Sound->Walkers[1].Legs[0].Speed, 80);
+  EXPECT_EQ(Board(p), GraphOf(*p.editor.Check().Sound));
+}
+
+// A fault stands beside its field and is its accessible description; the
+// board keeps the last sound problem. Each row's text is faulty from its
+// first key on, so that the last sound problem is the one before it.
+TEST_F(ProblemEditorTest, AFaultStandsBesideItsFieldAndTheBoardKeepsTheLastSoundProblem) {
+  Type({DraftField::Title}, "直前");
+  const QImage sound = Board(p);
+  const struct {
+    DraftField field;
+    const char* typed;
+    DraftField at;
+    const char* fault;
+  } rows[] = {
+      {{DraftField::Title}, "　", {DraftField::Title}, "「title」が空白だけです"},
+      {{DraftField::Far}, "学校", {DraftField::Far}, "道の両端が同じ名前です: 「学校」"},
+      {{DraftField::Metres}, "0.5", {DraftField::Metres}, "道のりは1 m以上にしてください（0.5 m）"},
+      {{DraftField::AxisMinutes}, "40", {DraftField::Legs, 0}, "Ｐさんの到着（50分）が時間の軸（40分）を超えています"},
+      {{DraftField::Speed, 1, 0}, "-64", {DraftField::Speed, 1, 0}, "速さは正の数でなければなりません（-64）"},
+      {{DraftField::Amount, 0, 2}, "", {DraftField::Amount, 0, 2}, "区間に「minutes」か「metres」がありません"},
+      {{DraftField::Amount, 0, 1}, "/2", {DraftField::Amount, 0, 1},
+       "「rest」の分数が読めません: \"/2\"（\"50/3\" のように書きます）"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.fault);
+    const QString old = Edit(row.field)->text();
+    Type(row.field, row.typed);
+    EXPECT_EQ(p.editor.Fields().FaultAt(row.at), row.fault);
+    EXPECT_EQ(p.editor.Fields().FieldWidget(row.at)->accessibleDescription(), row.fault);
+    EXPECT_EQ(p.form.Label6.Caption(), "直前");
+    EXPECT_EQ(Board(p), sound);
+    // Refused for the lesson and for a file, the focus on the fault.
+    Edit({DraftField::Title})->setFocus();
+    EXPECT_FALSE(p.editor.Use());
+    EXPECT_FALSE(p.editor.Save());
+    EXPECT_EQ(QApplication::focusWidget(), p.editor.Fields().FocusOf(row.at));
+    Type(row.field, old);
+    EXPECT_TRUE(p.editor.Check().Sound) << p.editor.Check().Fault;
+    EXPECT_TRUE(p.editor.Fields().FieldWidget(row.at)->accessibleDescription().isEmpty());
+  }
+}
+
+// File → editor → file: every shipped problem and the editor's own, saved
+// and drawn by walkgraph-shot, give the very board the editor showed.
+TEST_F(ProblemEditorTest, ASavedFileDrawsTheBoardTheEditorShowed) {
+  QStringList files;
+  for (const QString& file : QDir(Problems).entryList({"*.toml"}, QDir::Files)) files << Problems + "/" + file;
+  ASSERT_GE(files.size(), 6);
+  files << QString();  // the template
+  int n = 0;
+  for (const QString& file : files) {
+    SCOPED_TRACE(file.toStdString());
+    if (file.isEmpty()) {
+      p.editor.StartFrom(model::TemplateDraft());
+      Type({DraftField::Speed, 0, 0}, "50/3");
+      Type({DraftField::AxisMinutes}, "６０");
+    } else {
+      p.editor.AskForFile = [file] { return file; };
+      p.editor.StartFromFile();
+    }
+    ASSERT_TRUE(p.editor.Check().Sound) << p.editor.Check().Fault;
+    if (!file.isEmpty()) {
+      const model::ProblemRead read = model::ReadProblemFile(file.toStdString());
+      EXPECT_TRUE(*read.Read == *p.editor.Check().Sound);
+    }
+    const QString saved = dir.filePath(QStringLiteral("saved%1.toml").arg(++n));
+    p.editor.AskSaveFile = [saved] { return saved; };
+    ASSERT_TRUE(p.editor.Save());
+    const model::ProblemRead again = model::ReadProblemFile(saved.toStdString());
+    ASSERT_TRUE(again.Read) << again.Fault;
+    EXPECT_TRUE(*again.Read == *p.editor.Check().Sound);
+
+    const QString shot = dir.filePath(QStringLiteral("shot%1.png").arg(n));
+    QProcess process;
+    process.start(QStringLiteral(WALKGRAPH_SHOT), {"--problem", saved, "--graph", shot});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    QFile png(shot);
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(png.readAll() == Png(Board(p)));
+  }
+}
+
+// "授業で使う": the lesson goes on with the problem at its initial screen;
+// closed without it, the board goes back to the problem it had.
+TEST_F(ProblemEditorTest, TheLessonTakesTheProblemOnlyWhenTold) {
+  const QImage lake = Board(p);
+  Type({DraftField::Title}, "閉じれば戻る");
+  EXPECT_EQ(p.form.Label6.Caption(), "閉じれば戻る");
+  p.editor.close();
+  EXPECT_EQ(p.form.Label6.Caption(), "学校からＡ湖まで");
+  EXPECT_EQ(Board(p), lake);
+
+  p.editor.Open();
+  Type({DraftField::Title}, "使う");
+  ASSERT_TRUE(p.editor.Use());
+  EXPECT_FALSE(p.editor.isVisible());
+  EXPECT_EQ(p.form.Label6.Caption(), "使う");
+  model::Problem used = model::LakeProblem();
+  used.Title = "使う";
+  Program initial(used);
+  initial.window.show();
+  EXPECT_EQ(Board(p), Board(initial));
+}
+
+// The starting points, and the legs added, moved and removed with the
+// buttons beside them.
+TEST_F(ProblemEditorTest, StartingPointsAndTheLegsButtons) {
+  ASSERT_NE(Button("白紙（１人、１区間）"), nullptr);
+  Button("白紙（１人、１区間）")->click();
+  EXPECT_EQ(p.editor.Fields().Draft(), model::TemplateDraft());
+  EXPECT_EQ(p.form.Label6.Caption(), "新しい問題");
+  EXPECT_FALSE(p.form.Command2.Enabled());
+
+  Button("区間を足す")->click();
+  ASSERT_EQ(p.editor.Fields().Draft().Walkers[0].Legs.size(), 2u);
+  EXPECT_EQ(QApplication::focusWidget(), p.editor.Fields().FieldWidget({DraftField::Amount, 0, 1}));
+  EXPECT_EQ(p.editor.Fields().FaultAt({DraftField::Amount, 0, 1}), "区間に「minutes」か「metres」がありません");
+  Type({DraftField::Amount, 0, 1}, "2");
+  Type({DraftField::Amount, 0, 0}, "900");
+  Type({DraftField::Speed, 0, 1}, "５０");
+  ASSERT_TRUE(p.editor.Check().Sound) << p.editor.Check().Fault;
+  Button("区間2を上へ")->click();
+  EXPECT_EQ(p.editor.Fields().Draft().Walkers[0].Legs[0].Amount, "2");
+  ASSERT_TRUE(p.editor.Check().Sound) << p.editor.Check().Fault;
+  EXPECT_EQ(p.form.Schedule()->Of().Walkers[0].Legs[0].Minutes, 2);
+  Button("区間1を消す")->click();
+  EXPECT_EQ(p.editor.Fields().Draft().Walkers[0].Legs.size(), 1u);
+  Button("２人目を足す")->click();
+  EXPECT_TRUE(p.form.Command2.Enabled());
+
+  p.editor.AskForFile = [] { return Problems + "/hitori.toml"; };
+  Button("ファイルから…")->click();
+  EXPECT_EQ(Edit({DraftField::Amount, 0, 0})->text(), "1000");
+  EXPECT_EQ(p.form.Label6.Caption(), "公園まで歩く");
+  Button("画面の問題")->click();
+  EXPECT_EQ(p.form.Label6.Caption(), "学校からＡ湖まで");
+}
+
+// The heading's menu opens the editor, with the mouse alone; elsewhere no
+// menu comes up.
+TEST_F(ProblemEditorTest, TheHeadingsMenuOpensTheEditor) {
+  p.editor.close();
+  const auto menu = [this]() -> QMenu* {
+    for (QMenu* m : p.view.findChildren<QMenu*>())
+      if (m->isVisible()) return m;
+    return nullptr;
+  };
+  const struct {
+    QPoint at;
+    bool shown;
+  } rows[] = {{{700, 600}, false}, {{60, 25}, true}};
+  for (const auto& row : rows) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, row.at, p.view.mapToGlobal(row.at));
+    QApplication::sendEvent(&p.view, &event);
+    QApplication::processEvents();
+    ASSERT_EQ(menu() != nullptr, row.shown) << row.at.x();
+  }
+  ASSERT_EQ(menu()->actions().size(), 1);
+  EXPECT_EQ(menu()->actions()[0]->text(), "問題を作る…");
+  menu()->actions()[0]->trigger();
+  menu()->close();
+  EXPECT_TRUE(p.editor.isVisible());
+}
+
+}  // namespace
+}  // namespace wg::test
