@@ -135,6 +135,8 @@ void DraftForm::Rebuild() {
             [this] { Edit([](model::ProblemDraft& d) { return model::AddWalker(d); }, {DraftField::Name, 1}); });
   }
   column->addStretch(1);
+  // At once, not when the layout gets to it: the focus goes into it next.
+  content->show();
 }
 
 void DraftForm::AddWalker(QBoxLayout& column, int w) {

@@ -228,6 +228,7 @@ TEST_F(ProblemEditorTest, StartingPointsAndTheLegsButtons) {
   EXPECT_EQ(p.form.Schedule()->Of().Walkers[0].Legs[0].Minutes, 2);
   Button("区間1を消す")->click();
   EXPECT_EQ(p.editor.Fields().Draft().Walkers[0].Legs.size(), 1u);
+  Type({DraftField::Amount, 0, 0}, "1000");
   Button("２人目を足す")->click();
   EXPECT_TRUE(p.form.Command2.Enabled());
 
@@ -258,10 +259,11 @@ TEST_F(ProblemEditorTest, TheHeadingsMenuOpensTheEditor) {
     QApplication::processEvents();
     ASSERT_EQ(menu() != nullptr, row.shown) << row.at.x();
   }
-  ASSERT_EQ(menu()->actions().size(), 1);
-  EXPECT_EQ(menu()->actions()[0]->text(), "問題を作る…");
-  menu()->actions()[0]->trigger();
-  menu()->close();
+  QMenu* shown = menu();
+  ASSERT_EQ(shown->actions().size(), 1);
+  EXPECT_EQ(shown->actions()[0]->text(), "問題を作る…");
+  shown->actions()[0]->trigger();
+  shown->close();
   EXPECT_TRUE(p.editor.isVisible());
 }
 
