@@ -48,6 +48,8 @@ const char kKeys[] =
     "                         speed box: copies the text)\n"
     "  Ctrl+O                 opens a problem file (a file dropped on the window\n"
     "                         opens too; the open file is shown again when saved)\n"
+    "  Ctrl+E                 問題を作る: the problem editor beside the window (also\n"
+    "                         from the menu of the right button on the title)\n"
     "  Ctrl+S                 saves the board as PNG or PDF\n"
     "  Ctrl+P                 prints the board\n"
     "  Ctrl+Z                 takes back the last pen stroke\n"

@@ -138,7 +138,7 @@ TEST(CommandLine, UsageNamesTheProgramItsOptionsAndItsKeys) {
   EXPECT_TRUE(usage.startsWith("Usage: walkgraph [options] [FILE]\n")) << usage.toStdString();
   for (const char* text : {"distance-time graphs", "-h, --help", "-v, --version", "--fullscreen", "-platform",
                            "-display", "F11", "Esc", "PageDown", "Tab, Shift+Tab", "Space", "← →", "↑ ↓",
-                           "Ctrl+C", "Ctrl+O", "Ctrl+S", "FILE", "Ctrl+P", "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y"}) {
+                           "Ctrl+C", "Ctrl+O", "Ctrl+E", "Ctrl+S", "FILE", "Ctrl+P", "Ctrl+Z", "Ctrl+Shift+Z, Ctrl+Y"}) {
     EXPECT_TRUE(usage.contains(QString::fromUtf8(text))) << text;
   }
   // Qt's options are named together in one line, not listed one by one.
