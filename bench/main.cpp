@@ -248,6 +248,8 @@ int Launcher(bool startUpOnly) {
   Environment doubled = offscreen;
   doubled["QT_SCALE_FACTOR"] = "2";
   const Figures paint2 = RunPart({"--paint"}, doubled);
+  std::fprintf(stderr, "walkgraph-bench: edits in the problem editor…\n");
+  const auto edits = Alternate({[&] { return RunPart({"--edit"}, offscreen); }}, rounds);
   std::fprintf(stderr, "walkgraph-bench: start-up and memory…\n");
   const StartUp startOffscreen = MeasureStartUp(offscreen);
   const StartUp startScreen = onDisplay ? MeasureStartUp(screen) : StartUp{};
@@ -287,6 +289,12 @@ int Launcher(bool startUpOnly) {
   const double fullMs = paint1.at("bench.PaintFullScreen") * 1e3;
   Row("whole-window repaint, 1920 × 1080, ratio 1", "—", Format("%.3f ms", fullMs), Format("layout size %.3f ms", paint1Ms),
       fullMs / paint1Ms, "—", fullMs, std::nullopt);
+  // The editor's goal is absolute: the board follows a keystroke within
+  // 100 ms; beside it the same picture from "グラフ表示" itself.
+  const double edit = MedianOf(edits[0], "edit");
+  const double click = MedianOf(edits[0], "click");
+  Row("problem editor: keystroke to the board redrawn, offscreen", "—", Format("%.2f ms", edit),
+      Format("グラフ表示 %.2f ms", click), edit / click, "≤ 100 ms", edit, 100);
   StartUpRows(startOffscreen, "offscreen", "1.75");
   if (onDisplay) StartUpRows(startScreen, x, "1.52");
   MemoryRows(startOffscreen, "offscreen", "1.25");
@@ -314,6 +322,7 @@ int main(int argc, char* argv[]) {
   if (argc == 3 && is(1, "--floor")) return FloorPart(qtArgc, argv, std::atoi(argv[2]));
   if (argc == 3 && is(1, "--rescale")) return RescalePart(qtArgc, argv, std::atoi(argv[2]));
   if (argc == 2 && is(1, "--paint")) return PaintPart(qtArgc, argv);
+  if (argc == 2 && is(1, "--edit")) return EditPart(qtArgc, argv);
   if (argc == 2 && is(1, "--start-up")) return Launcher(true);
   if (argc != 1) {
     std::fprintf(stderr, "usage: walkgraph-bench [--start-up]\n");

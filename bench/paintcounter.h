@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
+#include <QWidget>
 
 namespace wg::bench {
 
@@ -13,6 +14,11 @@ namespace wg::bench {
 class PaintCounter : public QObject {
  public:
   explicit PaintCounter(QObject& widget) { widget.installEventFilter(this); }
+  // Counts the paints of every widget in `window` instead: a change may
+  // repaint only some element's own widget.
+  explicit PaintCounter(const QWidget* window) : window(window) { qApp->installEventFilter(this); }
+
+  int Count() const { return paints; }
 
   // Handles events until the next repaint, or gives up after `tries` passes
   // when nothing was left to paint.
@@ -23,11 +29,14 @@ class PaintCounter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() == QEvent::Paint &&
+        (window == nullptr || (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window)))
+      ++paints;
     return QObject::eventFilter(watched, event);
   }
 
  private:
+  const QWidget* window = nullptr;
   int paints = 0;
 };
 

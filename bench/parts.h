@@ -25,5 +25,8 @@ int FloorPart(int argc, char* argv[], int delay);
 int RescalePart(int argc, char* argv[], int segments);
 // The whole window painted after a run, median of Google Benchmark loops.
 int PaintPart(int argc, char* argv[]);
+// A keystroke in the problem editor until the board shows the problem as
+// after "グラフ表示", beside "グラフ表示" pressed itself: medians in ms.
+int EditPart(int argc, char* argv[]);
 
 }  // namespace wg::bench
