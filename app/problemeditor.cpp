@@ -2,6 +2,8 @@
 #include "app/problemeditor.h"
 
 #include <QCloseEvent>
+#include <algorithm>
+#include <cmath>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -48,8 +50,11 @@ ProblemEditor::ProblemEditor(Form1& form, ProblemOpener& opener, QWidget& board)
   layout->addLayout(ends);
   auto* save = new QPushButton(QStringLiteral("保存…"));
   auto* use = new QPushButton(QStringLiteral("授業で使う"));
+  auto* link = new QPushButton(QStringLiteral("リンク…"));
   ends->addStretch(1);
+  ends->addWidget(link);
   ends->addWidget(save);
+  connect(link, &QPushButton::clicked, this, [this] { ShowLink(); });
   ends->addWidget(use);
   connect(save, &QPushButton::clicked, this, [this] { Save(); });
   connect(use, &QPushButton::clicked, this, [this] { Use(); });
@@ -147,6 +152,17 @@ bool ProblemEditor::Save() {
   }
   savedPath = file;
   status.setText(QStringLiteral("保存しました: ") + file);
+  return true;
+}
+
+bool ProblemEditor::ShowLink() {
+  if (!check.Sound) {
+    FocusFault();
+    return false;
+  }
+  // Four screen pixels a module at the layout's size, more on a larger board.
+  const int pixels = static_cast<int>(std::ceil(4 * std::max(1.0, BoardScale())));
+  linkWindow.ShowFor(QByteArray::fromStdString(model::SavedDraft(fields.Draft())), pixels);
   return true;
 }
 

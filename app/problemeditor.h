@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/draftform.h"
+#include "app/linkwindow.h"
 #include "app/problemopener.h"
 #include "model/draftcheck.h"
 #include "model/problem.h"
@@ -35,6 +36,11 @@ class ProblemEditor : public QWidget {
   // its fault. True when done.
   bool Save();
   bool Use();
+  // "リンク": the page's address with the problem, and its QR code.
+  bool ShowLink();
+  LinkWindow& Link() { return linkWindow; }
+  // The board's scale, by which the QR code grows on a projector.
+  std::function<double()> BoardScale = [] { return 1.0; };
 
   DraftForm& Fields() { return fields; }
   const model::DraftCheck& Check() const { return check; }
@@ -64,6 +70,7 @@ class ProblemEditor : public QWidget {
   std::optional<model::Problem> before;
   bool used = false;
   QString savedPath;
+  LinkWindow linkWindow{this};
 };
 
 }  // namespace wg

@@ -35,7 +35,6 @@ Program::Program(model::Problem problem)
       keys(window, view, CanvasOf(view, form.gamen), events),
       notice(&view, ticks),
       opener(form, window),
-      editor(form, opener, window),
       headingMenu(view, form.Label6) {
   form.SetNews(&notice);
   NameForScreenReaders(form, view, window);
@@ -47,7 +46,15 @@ Program::Program(model::Problem problem)
   edit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   edit->setShortcutContext(Qt::WindowShortcut);
   window.addAction(edit);
-  QObject::connect(edit, &QAction::triggered, &editor, [this] { editor.Open(); });
+  QObject::connect(edit, &QAction::triggered, &window, [this] { Editor().Open(); });
+}
+
+ProblemEditor& Program::Editor() {
+  if (editor == nullptr) {
+    editor = std::make_unique<ProblemEditor>(form, opener, window);
+    editor->BoardScale = [this] { return view.Scale(); };
+  }
+  return *editor;
 }
 
 }  // namespace wg

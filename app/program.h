@@ -40,9 +40,14 @@ struct Program {
   // Tells a screen reader how a run goes on.
   qt::ReaderNotice notice;
   ProblemOpener opener;
-  // "問題を作る" (Ctrl+E, or the heading's menu).
-  ProblemEditor editor;
   HeadingMenu headingMenu;
+
+  // "問題を作る" (Ctrl+E, or the heading's menu), made when first asked for:
+  // a lesson that never opens it pays nothing for it at start-up.
+  ProblemEditor& Editor();
+
+ private:
+  std::unique_ptr<ProblemEditor> editor;
 };
 
 }  // namespace wg

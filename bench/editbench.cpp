@@ -51,10 +51,10 @@ int EditPart(int argc, char* argv[]) {
   qt::InstallFonts();
   Program program;
   program.window.show();
-  program.editor.Open();
+  program.Editor().Open();
   for (int i = 0; i < 20 && !program.window.windowHandle()->isExposed(); ++i) QApplication::processEvents();
   PaintCounter counter(&program.window);
-  auto* title = qobject_cast<QLineEdit*>(program.editor.Fields().FieldWidget({model::DraftField::Title}));
+  auto* title = qobject_cast<QLineEdit*>(program.Editor().Fields().FieldWidget({model::DraftField::Title}));
   title->setFocus();
   title->end(false);
   std::vector<double> edits;

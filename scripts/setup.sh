@@ -16,6 +16,7 @@ packages=(
   util-linux orca python3-gi python3-pyatspi at-spi2-core dbus-x11 gir1.2-atspi-2.0
   emscripten node-acorn binaryen nodejs googletest
   python3-fonttools python3-brotli chromium python3-websocket
+  libqrcodegencpp-dev zbar-tools
 )
 
 missing=()

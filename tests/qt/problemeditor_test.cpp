@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QBuffer>
+#include <QClipboard>
+#include <QSettings>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "model/problemfile.h"
+#include "model/problemlink.h"
 #include "platform/qt/boardpicture.h"
 #include "tests/qt/startedprogram.h"
 
@@ -37,15 +40,21 @@ QByteArray Png(const QImage& image) {
 
 class ProblemEditorTest : public StartedProgram {
  protected:
+  // The settings of a home of the tests' own, before any window reads them.
+  static void SetUpTestSuite() {
+    StartedProgram::SetUpTestSuite();
+    static QTemporaryDir home;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+  }
   void SetUp() override {
     StartedProgram::SetUp();
     ASSERT_TRUE(dir.isValid());
     Press(Qt::Key_E, Qt::ControlModifier);
-    ASSERT_TRUE(p.editor.isVisible());
+    ASSERT_TRUE(p.Editor().isVisible());
   }
-  void TearDown() override { p.editor.close(); }
+  void TearDown() override { p.Editor().close(); }
 
-  QLineEdit* Edit(const DraftField& field) { return qobject_cast<QLineEdit*>(p.editor.Fields().FieldWidget(field)); }
+  QLineEdit* Edit(const DraftField& field) { return qobject_cast<QLineEdit*>(p.Editor().Fields().FieldWidget(field)); }
   // Types into a field as a teacher does: the old text selected and typed over.
   void Type(const DraftField& field, const QString& text) {
     QLineEdit* edit = Edit(field);
@@ -65,7 +74,7 @@ class ProblemEditorTest : public StartedProgram {
     QApplication::processEvents();
   }
   QPushButton* Button(const QString& name) {
-    for (QPushButton* button : p.editor.findChildren<QPushButton*>())
+    for (QPushButton* button : p.Editor().findChildren<QPushButton*>())
       if ((button->accessibleName().isEmpty() ? button->text() : button->accessibleName()) == name &&
           button->isVisible())
         return button;
@@ -88,7 +97,7 @@ TEST_F(ProblemEditorTest, EachChangeRedrawsTheBoardAsAfterTheGraphButton) {
   EXPECT_EQ(Edit({DraftField::Title})->text(), "学校からＡ湖まで");
   for (const char* label : {"題名", "道のり（m）", "時間の軸（分）", "手動で止まる間隔（分）", "名前", "出発の時刻（分）"}) {
     bool found = false;
-    for (QLineEdit* edit : p.editor.findChildren<QLineEdit*>()) found = found || edit->accessibleName() == label;
+    for (QLineEdit* edit : p.Editor().findChildren<QLineEdit*>()) found = found || edit->accessibleName() == label;
     EXPECT_TRUE(found) << label;
   }
   EXPECT_EQ(Edit({DraftField::Speed, 0, 0})->accessibleName(), "速さ（m/分）");
@@ -96,10 +105,10 @@ TEST_F(ProblemEditorTest, EachChangeRedrawsTheBoardAsAfterTheGraphButton) {
   Type({DraftField::Title}, "Ａ湖まで　その２");
   Type({DraftField::Speed, 1, 0}, "８０");
   Type({DraftField::Amount, 1, 0}, "40");
-  ASSERT_TRUE(p.editor.Check().Sound) << p.editor.Check().Fault;
+  ASSERT_TRUE(p.Editor().Check().Sound) << p.Editor().Check().Fault;
   EXPECT_EQ(p.form.Label6.Caption(), "Ａ湖まで　その２");
-  EXPECT_EQ(p.editor.Check().Sound->Walkers[1].Legs[0].Speed, 80);
-  EXPECT_EQ(Board(p), GraphOf(*p.editor.Check().Sound));
+  EXPECT_EQ(p.Editor().Check().Sound->Walkers[1].Legs[0].Speed, 80);
+  EXPECT_EQ(Board(p), GraphOf(*p.Editor().Check().Sound));
 }
 
 // A fault stands beside its field and is its accessible description; the
@@ -127,18 +136,18 @@ TEST_F(ProblemEditorTest, AFaultStandsBesideItsFieldAndTheBoardKeepsTheLastSound
     SCOPED_TRACE(row.fault);
     const QString old = Edit(row.field)->text();
     Type(row.field, row.typed);
-    EXPECT_EQ(p.editor.Fields().FaultAt(row.at), row.fault);
-    EXPECT_EQ(p.editor.Fields().FieldWidget(row.at)->accessibleDescription(), row.fault);
+    EXPECT_EQ(p.Editor().Fields().FaultAt(row.at), row.fault);
+    EXPECT_EQ(p.Editor().Fields().FieldWidget(row.at)->accessibleDescription(), row.fault);
     EXPECT_EQ(p.form.Label6.Caption(), "直前");
     EXPECT_EQ(Board(p), sound);
     // Refused for the lesson and for a file, the focus on the fault.
     Edit({DraftField::Title})->setFocus();
-    EXPECT_FALSE(p.editor.Use());
-    EXPECT_FALSE(p.editor.Save());
-    EXPECT_EQ(QApplication::focusWidget(), p.editor.Fields().FocusOf(row.at));
+    EXPECT_FALSE(p.Editor().Use());
+    EXPECT_FALSE(p.Editor().Save());
+    EXPECT_EQ(QApplication::focusWidget(), p.Editor().Fields().FocusOf(row.at));
     Type(row.field, old);
-    EXPECT_TRUE(p.editor.Check().Sound) << p.editor.Check().Fault;
-    EXPECT_TRUE(p.editor.Fields().FieldWidget(row.at)->accessibleDescription().isEmpty());
+    EXPECT_TRUE(p.Editor().Check().Sound) << p.Editor().Check().Fault;
+    EXPECT_TRUE(p.Editor().Fields().FieldWidget(row.at)->accessibleDescription().isEmpty());
   }
 }
 
@@ -153,24 +162,24 @@ TEST_F(ProblemEditorTest, ASavedFileDrawsTheBoardTheEditorShowed) {
   for (const QString& file : files) {
     SCOPED_TRACE(file.toStdString());
     if (file.isEmpty()) {
-      p.editor.StartFrom(model::TemplateDraft());
+      p.Editor().StartFrom(model::TemplateDraft());
       Type({DraftField::Speed, 0, 0}, "50/3");
       Type({DraftField::AxisMinutes}, "６０");
     } else {
-      p.editor.AskForFile = [file] { return file; };
-      p.editor.StartFromFile();
+      p.Editor().AskForFile = [file] { return file; };
+      p.Editor().StartFromFile();
     }
-    ASSERT_TRUE(p.editor.Check().Sound) << p.editor.Check().Fault;
+    ASSERT_TRUE(p.Editor().Check().Sound) << p.Editor().Check().Fault;
     if (!file.isEmpty()) {
       const model::ProblemRead read = model::ReadProblemFile(file.toStdString());
-      EXPECT_TRUE(*read.Read == *p.editor.Check().Sound);
+      EXPECT_TRUE(*read.Read == *p.Editor().Check().Sound);
     }
     const QString saved = dir.filePath(QStringLiteral("saved%1.toml").arg(++n));
-    p.editor.AskSaveFile = [saved] { return saved; };
-    ASSERT_TRUE(p.editor.Save());
+    p.Editor().AskSaveFile = [saved] { return saved; };
+    ASSERT_TRUE(p.Editor().Save());
     const model::ProblemRead again = model::ReadProblemFile(saved.toStdString());
     ASSERT_TRUE(again.Read) << again.Fault;
-    EXPECT_TRUE(*again.Read == *p.editor.Check().Sound);
+    EXPECT_TRUE(*again.Read == *p.Editor().Check().Sound);
 
     const QString shot = dir.filePath(QStringLiteral("shot%1.png").arg(n));
     QProcess process;
@@ -189,14 +198,14 @@ TEST_F(ProblemEditorTest, TheLessonTakesTheProblemOnlyWhenTold) {
   const QImage lake = Board(p);
   Type({DraftField::Title}, "閉じれば戻る");
   EXPECT_EQ(p.form.Label6.Caption(), "閉じれば戻る");
-  p.editor.close();
+  p.Editor().close();
   EXPECT_EQ(p.form.Label6.Caption(), "学校からＡ湖まで");
   EXPECT_EQ(Board(p), lake);
 
-  p.editor.Open();
+  p.Editor().Open();
   Type({DraftField::Title}, "使う");
-  ASSERT_TRUE(p.editor.Use());
-  EXPECT_FALSE(p.editor.isVisible());
+  ASSERT_TRUE(p.Editor().Use());
+  EXPECT_FALSE(p.Editor().isVisible());
   EXPECT_EQ(p.form.Label6.Caption(), "使う");
   model::Problem used = model::LakeProblem();
   used.Title = "使う";
@@ -210,29 +219,29 @@ TEST_F(ProblemEditorTest, TheLessonTakesTheProblemOnlyWhenTold) {
 TEST_F(ProblemEditorTest, StartingPointsAndTheLegsButtons) {
   ASSERT_NE(Button("白紙（１人、１区間）"), nullptr);
   Button("白紙（１人、１区間）")->click();
-  EXPECT_EQ(p.editor.Fields().Draft(), model::TemplateDraft());
+  EXPECT_EQ(p.Editor().Fields().Draft(), model::TemplateDraft());
   EXPECT_EQ(p.form.Label6.Caption(), "新しい問題");
   EXPECT_FALSE(p.form.Command2.Enabled());
 
   Button("区間を足す")->click();
-  ASSERT_EQ(p.editor.Fields().Draft().Walkers[0].Legs.size(), 2u);
-  EXPECT_EQ(QApplication::focusWidget(), p.editor.Fields().FieldWidget({DraftField::Amount, 0, 1}));
-  EXPECT_EQ(p.editor.Fields().FaultAt({DraftField::Amount, 0, 1}), "区間に「minutes」か「metres」がありません");
+  ASSERT_EQ(p.Editor().Fields().Draft().Walkers[0].Legs.size(), 2u);
+  EXPECT_EQ(QApplication::focusWidget(), p.Editor().Fields().FieldWidget({DraftField::Amount, 0, 1}));
+  EXPECT_EQ(p.Editor().Fields().FaultAt({DraftField::Amount, 0, 1}), "区間に「minutes」か「metres」がありません");
   Type({DraftField::Amount, 0, 1}, "2");
   Type({DraftField::Amount, 0, 0}, "900");
   Type({DraftField::Speed, 0, 1}, "５０");
-  ASSERT_TRUE(p.editor.Check().Sound) << p.editor.Check().Fault;
+  ASSERT_TRUE(p.Editor().Check().Sound) << p.Editor().Check().Fault;
   Button("区間2を上へ")->click();
-  EXPECT_EQ(p.editor.Fields().Draft().Walkers[0].Legs[0].Amount, "2");
-  ASSERT_TRUE(p.editor.Check().Sound) << p.editor.Check().Fault;
+  EXPECT_EQ(p.Editor().Fields().Draft().Walkers[0].Legs[0].Amount, "2");
+  ASSERT_TRUE(p.Editor().Check().Sound) << p.Editor().Check().Fault;
   EXPECT_EQ(p.form.Schedule()->Of().Walkers[0].Legs[0].Minutes, 2);
   Button("区間1を消す")->click();
-  EXPECT_EQ(p.editor.Fields().Draft().Walkers[0].Legs.size(), 1u);
+  EXPECT_EQ(p.Editor().Fields().Draft().Walkers[0].Legs.size(), 1u);
   Type({DraftField::Amount, 0, 0}, "1000");
   Button("２人目を足す")->click();
   EXPECT_TRUE(p.form.Command2.Enabled());
 
-  p.editor.AskForFile = [] { return Problems + "/hitori.toml"; };
+  p.Editor().AskForFile = [] { return Problems + "/hitori.toml"; };
   Button("ファイルから…")->click();
   EXPECT_EQ(Edit({DraftField::Amount, 0, 0})->text(), "1000");
   EXPECT_EQ(p.form.Label6.Caption(), "公園まで歩く");
@@ -243,7 +252,7 @@ TEST_F(ProblemEditorTest, StartingPointsAndTheLegsButtons) {
 // The heading's menu opens the editor, with the mouse alone; elsewhere no
 // menu comes up.
 TEST_F(ProblemEditorTest, TheHeadingsMenuOpensTheEditor) {
-  p.editor.close();
+  p.Editor().close();
   const auto menu = [this]() -> QMenu* {
     for (QMenu* m : p.view.findChildren<QMenu*>())
       if (m->isVisible()) return m;
@@ -264,7 +273,55 @@ TEST_F(ProblemEditorTest, TheHeadingsMenuOpensTheEditor) {
   EXPECT_EQ(shown->actions()[0]->text(), "問題を作る…");
   shown->actions()[0]->trigger();
   shown->close();
-  EXPECT_TRUE(p.editor.isVisible());
+  EXPECT_TRUE(p.Editor().isVisible());
+}
+
+// "リンク": the page's address, set once and kept, with the problem in it;
+// the QR code on the screen reads back as the link, and the link's file as
+// the problem.
+TEST_F(ProblemEditorTest, TheLinksQrCodeReadsBackAsTheLink) {
+  Type({DraftField::Title}, "リンクの問題");
+  ASSERT_TRUE(p.Editor().ShowLink());
+  LinkWindow& link = p.Editor().Link();
+  EXPECT_TRUE(link.Link().isEmpty());
+
+  const struct {
+    const char* page;
+    bool linked;
+  } rows[] = {{"file:///home/teacher/walkgraph.html", false}, {"https://school.example/walkgraph.html", true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.page);
+    link.Page().selectAll();
+    QTest::keyClicks(&link.Page(), row.page);
+    EXPECT_EQ(!link.Link().isEmpty(), row.linked);
+  }
+  const QString made = link.Link();
+  ASSERT_TRUE(made.startsWith("https://school.example/walkgraph.html#problem=")) << made.toStdString();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), made);
+
+  const QByteArray file = QByteArray::fromBase64(made.section("#problem=", 1).toLatin1(),
+                                                 QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+  const model::ProblemRead read = model::ParseProblem(file.toStdString(), "link.toml");
+  ASSERT_TRUE(read.Read) << read.Fault;
+  EXPECT_TRUE(*read.Read == *p.Editor().Check().Sound);
+
+  const QImage shown = link.Code().grab().toImage();
+  const QString png = dir.filePath("code.png");
+  ASSERT_TRUE(shown.save(png));
+  QProcess zbar;
+  zbar.start(QStringLiteral("zbarimg"), {"--raw", "-q", png});
+  ASSERT_TRUE(zbar.waitForFinished(30000));
+  EXPECT_EQ(zbar.exitCode(), 0);
+  EXPECT_EQ(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), made);
+  // At least four screen pixels a module: the code with its quiet zone.
+  const int modules = model::QrCodeOf(made.toStdString()).Size + 8;
+  EXPECT_GE(link.Code().pixmap().width(), 4 * modules);
+
+  // Kept for the next start.
+  LinkWindow again(nullptr);
+  again.ShowFor("", 4);
+  EXPECT_EQ(again.Page().text(), "https://school.example/walkgraph.html");
+  link.close();
 }
 
 }  // namespace
