@@ -11,9 +11,8 @@ class QWidget;
 
 namespace wg {
 
-// A menu on the heading at the top left, for what the mouse or a finger
-// alone must reach without a change to the layout: the right button, or a
-// long press that the desktop turns into a context menu.
+// A menu on the heading at the top left, under the right button, for what
+// the mouse alone must reach without a change to the layout.
 class HeadingMenu : public QObject {
  public:
   // `view` shows `heading`; the menu's entries are added to Menu().

@@ -180,7 +180,9 @@ bool ProblemEditor::Use() {
 }
 
 void ProblemEditor::closeEvent(QCloseEvent* event) {
-  if (!used && before && shown && !(*shown == *before)) form.SetProblem(*before);
+  // Only while the board still shows the editor's problem: one opened since
+  // with Ctrl+O, or a watched file saved again, stays.
+  if (!used && before && shown && !(*shown == *before) && form.Schedule()->Of() == *shown) form.SetProblem(*before);
   shown.reset();
   before.reset();
   QWidget::closeEvent(event);

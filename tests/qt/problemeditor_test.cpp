@@ -202,6 +202,14 @@ TEST_F(ProblemEditorTest, TheLessonTakesTheProblemOnlyWhenTold) {
   EXPECT_EQ(p.form.Label6.Caption(), "学校からＡ湖まで");
   EXPECT_EQ(Board(p), lake);
 
+  // A problem opened meanwhile stays when the editor closes.
+  p.Editor().Open();
+  Type({DraftField::Title}, "開いたものが残る");
+  ASSERT_TRUE(p.opener.Open(Problems + "/deai.toml"));
+  p.Editor().close();
+  EXPECT_EQ(p.form.Label6.Caption(), "Ａ町とＢ町の間で出会う");
+  ASSERT_TRUE(p.opener.Open(Problems + "/lake.toml"));
+
   p.Editor().Open();
   Type({DraftField::Title}, "使う");
   ASSERT_TRUE(p.Editor().Use());
