@@ -90,8 +90,12 @@ var WG = (function () {
     const at = horizontal ? y1 : x1;
     const from = horizontal ? Math.min(x1, x2) : Math.min(y1, y2);
     const to = horizontal ? Math.max(x1, x2) : Math.max(y1, y2);
-    const first = Math.ceil(at - width / 2);
-    const count = Math.max(1, Math.ceil(at + width / 2) - first);
+    // A line of even width covers the rows whose centres it covers, also
+    // between two pixels (the grid of a problem whose steps are no whole
+    // pixels).
+    const centres = width % 2 === 0 ? 0.5 : 0;
+    const first = Math.ceil(at - width / 2 - centres);
+    const count = Math.max(1, Math.ceil(at + width / 2 - centres) - first);
     const round = width > 1;
     const reach = !round ? 0 : width === 2 ? 1 : Math.floor(width / 2) - 1;
     for (let i = 0; i < count; ++i) {
