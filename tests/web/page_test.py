@@ -82,7 +82,8 @@ def WindowShot(problem):
     with tempfile.NamedTemporaryFile(suffix=".png") as out:
         subprocess.run([SHOT_TOOL, "--problem", problem, out.name, "initial"], check=True,
                        env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
-        return DecodePng(open(out.name, "rb").read())
+        with open(out.name, "rb") as f:
+            return DecodePng(f.read())
 
 
 class PageTest(unittest.TestCase):
