@@ -130,7 +130,8 @@ class PageTest(unittest.TestCase):
                 self.assertLessEqual(diff, share * box[2] * box[3], "%s: %d pixels differ" % (name, diff))
 
     def test_first_screen_is_the_windows(self):
-        self.LikeTheWindow(DecodePng(open(WINDOW_SHOT, "rb").read()))
+        with open(WINDOW_SHOT, "rb") as f:
+            self.LikeTheWindow(DecodePng(f.read()))
 
     def test_runs_at_speed_zero_reach_the_lake(self):
         rows = [
@@ -343,6 +344,10 @@ class PageTest(unittest.TestCase):
         b.ClickOn("#wg-strip-fold")
         b.ClickOn('.wg-strip-entry[data-id="problems"]')
         b.WaitFor("document.getElementById('wg-problems').open")
+        # Every problem of the unit, by its title.
+        listed = b.Eval("[...document.querySelectorAll('.wg-problem-list button')].map(e => e.textContent)")
+        self.assertEqual(listed, [Title(os.path.join(PROBLEMS, f)) for f in sorted(os.listdir(PROBLEMS))
+                                  if f.endswith(".toml")])
         b.Eval("[...document.querySelectorAll('#wg-problems button')].find(e => e.textContent === %r).click()" % title)
 
     def test_a_problem_opens_by_link_picker_drop_and_chooser_as_in_the_window(self):
