@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "model/problemlink.h"
+#include "model/qrmodules.h"
 
 namespace wg {
 namespace {

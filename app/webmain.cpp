@@ -2,12 +2,15 @@
 // The lesson in a browser: the same window and behaviour behind the page's
 // backend. The program lives for as long as the page does.
 #include "app/behaviour.h"
+#include "app/webproblemopener.h"
 #include "platform/steadyticks.h"
 #include "platform/web/pagecalls.h"
 #include "platform/web/webboard.h"
 #include "platform/web/webdrawinglayer.h"
 #include "platform/web/webeventpass.h"
+#include "platform/web/problemcalls.h"
 #include "platform/web/webinput.h"
+#include "platform/web/webreadernews.h"
 #include "stage/form1.h"
 #include "stage/readernames.h"
 
@@ -38,13 +41,28 @@ int main() {
   // Presentation clickers send PageDown: it goes on from a manual stop, and
   // only there; pressed again while the walk moves on, it does nothing.
   input.BindKey(PageDown, form.Command6, [&runs] { return runs->AtStop(); });
-  // The same names as the window's, worked out from the same captions. The
-  // page is told them once: the graph's account of its lines, which changes
-  // with every run, is left out rather than left behind.
-  for (const wg::ReaderName& row : wg::ReaderNames(form)) {
-    wg::web::page::Name(board.IdOf(*row.element), row.name, row.element == &form.gamen ? "" : row.description);
-  }
-  wg::web::page::Live(board.IdOf(form.Text1));
+  // The same names as the window's, worked out from the same captions, told
+  // again when a problem brings captions of its own. The graph's account of
+  // its lines, which changes with every run, is left out rather than left
+  // behind.
+  const auto tellNames = [&form, &board] {
+    for (const wg::ReaderName& row : wg::ReaderNames(form)) {
+      wg::web::page::Name(board.IdOf(*row.element), row.name, row.element == &form.gamen ? "" : row.description);
+    }
+  };
+  tellNames();
+  // A run is heard as in the window; the clock's own changes are not news.
+  wg::web::WebReaderNews news(ticks);
+  form.SetNews(&news);
+  wg::WebProblemOpener problems(form);
+  problems.Shown = tellNames;
+  input.Route(wg::web::page::Problem, [&problems](const wg::web::page::Input& in) {
+    if (in.A == 0) {
+      problems.OpenLink(in.Text);
+    } else {
+      problems.OpenRead();
+    }
+  });
   // Tab goes round the controls in the window's order; the pens are one
   // stop, their arrow keys move between them.
   int place = 0;
@@ -57,7 +75,13 @@ int main() {
     for (int i = 0; i < form.Option1.Count(); ++i) wg::web::page::TabOrder(board.IdOf(form.Option1[i]), place);
   }
   events.BeforeSleep = [&board] { board.Paint(); };
-  events.HandlePending = [&input] { input.HandlePending(); };
+  events.HandlePending = [&input, &news] {
+    input.HandlePending();
+    news.TellDue();
+  };
+  // A link's problem is the first screen.
+  problems.OpenLink(wg::web::problems::Fragment());
   while (!events.Ending()) events.PassUntilInput();
+  form.SetNews(nullptr);
   return 0;
 }

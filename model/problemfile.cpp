@@ -445,6 +445,13 @@ ProblemRead ParseProblem(std::string_view text, const std::string& name) {
   return read;
 }
 
+ProblemRead ReadProblemBytes(std::string_view head, std::uintmax_t size, const std::string& name) {
+  if (size > MaxProblemBytes)
+    return {std::nullopt, OneLine(name + ": ファイルが大きすぎます（問題のファイルは" +
+                                  std::to_string(MaxProblemBytes) + "バイトまで）")};
+  return ParseProblem(head, name);
+}
+
 ProblemRead ReadProblemFile(const std::string& path) {
   std::error_code error;
   if (std::filesystem::exists(path, error) && !std::filesystem::is_regular_file(path, error))
@@ -457,10 +464,7 @@ ProblemRead ReadProblemFile(const std::string& path) {
   file.read(text.data(), static_cast<std::streamsize>(text.size()));
   text.resize(static_cast<std::size_t>(file.gcount()));
   if (file.bad()) return {std::nullopt, path + ": ファイルを読めません"};
-  if (text.size() > MaxProblemBytes)
-    return {std::nullopt, path + ": ファイルが大きすぎます（問題のファイルは" + std::to_string(MaxProblemBytes) +
-                              "バイトまで）"};
-  return ParseProblem(text, path);
+  return ReadProblemBytes(text, text.size(), path);
 }
 
 }  // namespace wg::model

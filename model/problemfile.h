@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,11 @@ inline constexpr std::size_t MaxProblemBytes = 64 * 1024;
 
 // Reads and checks a problem from its text; `name` starts every message.
 ProblemRead ParseProblem(std::string_view text, const std::string& name);
+
+// Reads a file of `size` bytes of which `head` holds the first ones, all of
+// them where the file is not too large: the page reads only so much of a
+// file it is handed.
+ProblemRead ReadProblemBytes(std::string_view head, std::uintmax_t size, const std::string& name);
 
 // Reads the file at `path` (named as given in the messages).
 ProblemRead ReadProblemFile(const std::string& path);

@@ -47,6 +47,6 @@ suite build-web -E CommaLocale
 shot="$(mktemp --suffix=.png)"
 build/app/walkgraph-shot "$shot" initial
 rc=0
-/usr/bin/python3 tests/web/page_test.py build-web/walkgraph.html "$shot" || rc=$?
+/usr/bin/python3 tests/web/page_test.py build-web/walkgraph.html "$shot" build/app/walkgraph-shot || rc=$?
 rm -f "$shot"
 exit "$rc"

@@ -20,11 +20,12 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
 fi
 cmake --build "$dir" -j "${WALKGRAPH_JOBS:-$(nproc)}"
 
-# One file that a USB stick carries: at most 600 KiB.
+# One file that a USB stick carries: at most 1 MiB (the problem reader,
+# toml++ with its exceptions, is about 370 KiB of it).
 page="$dir/walkgraph.html"
 size=$(stat -c %s "$page")
 echo "web: $page, $((size / 1024)) KiB"
-if [ "$size" -gt $((600 * 1024)) ]; then
-  echo "web: the page is larger than 600 KiB" >&2
+if [ "$size" -gt $((1024 * 1024)) ]; then
+  echo "web: the page is larger than 1 MiB" >&2
   exit 1
 fi

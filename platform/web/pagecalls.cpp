@@ -46,7 +46,6 @@ EM_JS(void, JsItems, (int id, const char* items), { WG.Items(id, UTF8ToString(it
 EM_JS(void, JsName, (int id, const char* name, const char* description), {
   WG.Name(id, UTF8ToString(name), UTF8ToString(description));
 });
-EM_JS(void, JsLive, (int id), { WG.Live(id); });
 EM_JS(void, JsTabOrder, (int id, int place), { WG.TabOrder(id, place); });
 EM_JS(void, JsEnd, (), { WG.End(); });
 // The input's numbers go to `out`; its text, if any, comes back as a string
@@ -113,7 +112,6 @@ void Items(int id, const std::string& items) { JsItems(id, items.c_str()); }
 void Name(int id, const std::string& name, const std::string& description) {
   JsName(id, name.c_str(), description.c_str());
 }
-void Live(int id) { JsLive(id); }
 void TabOrder(int id, int place) { JsTabOrder(id, place); }
 void End() { JsEnd(); }
 

@@ -42,7 +42,6 @@ void Sync(int id, const std::string& text, Rgb back, FontSpec font, int flag, in
 // The items one per line.
 void Items(int id, const std::string& items);
 void Name(int id, const std::string& name, const std::string& description);
-void Live(int id);
 // The control's place in the keyboard's order, from 1.
 void TabOrder(int id, int place);
 void End();
@@ -54,7 +53,9 @@ struct Input {
   float A = 0, B = 0, C = 0, D = 0;
   std::string Text;
 };
-enum InputKind { None = 0, Click = 1, TextChange = 2, Down = 3, Move = 4, Up = 5, Resize = 6, Key = 7 };
+// A problem (A is 0 for the address's fragment, in Text; 1 for a file the
+// page has read); a wake-up with nothing to hand on.
+enum InputKind { None = 0, Click = 1, TextChange = 2, Down = 3, Move = 4, Up = 5, Resize = 6, Key = 7, Problem = 8, Wake = 9 };
 // The oldest queued input, or one of kind None.
 Input Take();
 // Suspends the whole program until input is queued or `ms` have passed

@@ -82,6 +82,10 @@ void WebInput::HandlePending() {
       if (at != keys.end() && (!at->second.When || at->second.When())) at->second.Pressed->Click();
       continue;
     }
+    if (const auto route = routes.find(input.Kind); route != routes.end()) {
+      route->second(input);
+      continue;
+    }
     Element* e = board.ElementOf(input.Element);
     if (e == nullptr) continue;
     switch (input.Kind) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <map>
 
+#include "platform/web/pagecalls.h"
+
 namespace wg {
 class Button;
 class EventPass;
@@ -23,6 +25,9 @@ class WebInput {
   // while it answers true.
   void BindKey(int key, Button& button, std::function<bool()> when = {}) { keys[key] = {&button, std::move(when)}; }
 
+  // Input of a kind that no element takes goes to its handler.
+  void Route(int kind, std::function<void(const page::Input&)> handler) { routes[kind] = std::move(handler); }
+
   // Every input queued so far, each action running to its end; stops once
   // the program is ending.
   void HandlePending();
@@ -39,6 +44,7 @@ class WebInput {
     std::function<bool()> When;
   };
   std::map<int, Binding> keys;
+  std::map<int, std::function<void(const page::Input&)>> routes;
   bool pressed = false;
 };
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "model/problemfile.h"
-#include "model/problemlink.h"
+#include "model/qrmodules.h"
 #include "platform/qt/boardpicture.h"
 #include "tests/qt/startedprogram.h"
 

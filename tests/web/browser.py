@@ -66,6 +66,7 @@ class Browser:
         self.next_id = 0
         self.errors = []
         self.events = []
+        self.received = []
         self.call("Runtime.enable")
         self.call("Page.enable")
         self.call("Log.enable")
@@ -90,6 +91,9 @@ class Browser:
             if "favicon" not in entry.get("url", ""):
                 self.errors.append(entry.get("text", "log error"))
         self.events.append(method)
+        # The page's own events, for Event to find.
+        if method.startswith("Page."):
+            self.received.append(message)
 
     def call(self, method, **params):
         self.next_id += 1
@@ -103,12 +107,31 @@ class Browser:
                 return message.get("result", {})
             self._note(message)
 
+    def Event(self, method, seconds=10):
+        """The parameters of the next event `method` the browser sends."""
+        deadline = time.time() + seconds
+        while True:
+            for message in self.received:
+                if message.get("method") == method:
+                    self.received.remove(message)
+                    return message.get("params", {})
+            if time.time() > deadline:
+                raise TimeoutError("browser: no event " + method)
+            self.ws.settimeout(max(0.1, deadline - time.time()))
+            try:
+                message = json.loads(self.ws.recv())
+            except websocket.WebSocketTimeoutException:
+                continue
+            finally:
+                self.ws.settimeout(60)
+            self._note(message)
+
     def Size(self, width, height, ratio=1):
         self.call("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio, mobile=False)
         self.width, self.height, self.ratio = width, height, ratio
 
-    def Open(self, path):
-        self.call("Page.navigate", url="file://" + os.path.abspath(path))
+    def Open(self, path, fragment=""):
+        self.call("Page.navigate", url="file://" + os.path.abspath(path) + fragment)
         self.WaitFor("typeof WG !== 'undefined' && document.querySelector('.wg-button') !== null", 30)
 
     def Eval(self, expression, awaited=False):
@@ -147,9 +170,21 @@ class Browser:
     def Touch(self, kind, points):
         self.call("Input.dispatchTouchEvent", type=kind, touchPoints=[{"x": x, "y": y} for x, y in points])
 
-    def Key(self, key, code, keycode):
+    def Key(self, key, code, keycode, ctrl=False):
         for kind in ("rawKeyDown", "keyUp"):
-            self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=keycode)
+            self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=keycode,
+                      modifiers=2 if ctrl else 0)
+
+    # A file chooser the page opens is answered with `path`.
+    def AnswerFileChooser(self, path):
+        opened = self.Event("Page.fileChooserOpened")
+        self.call("DOM.setFileInputFiles", files=[os.path.abspath(path)], backendNodeId=opened["backendNodeId"])
+
+    # Files dragged from the desktop and dropped at (x, y).
+    def DropFiles(self, x, y, paths):
+        data = {"items": [], "files": [os.path.abspath(p) for p in paths], "dragOperationsMask": 1}
+        for kind in ("dragEnter", "dragOver", "drop"):
+            self.call("Input.dispatchDragEvent", type=kind, x=x, y=y, data=data)
 
     def Type(self, text):
         self.call("Input.insertText", text=text)

@@ -3,13 +3,19 @@
 """The built page opened from disk in headless Chromium and driven with real
 mouse, key and touch input: its first screen beside the window's, runs to
 the lake, a run nested in another, strokes under the pointer, the long
-press, the end page, and no script error.
+press, the end page, problems opened by a link, the file picker, a drop and
+the chooser beside the window's pictures of them, the strip for a finger,
+what a screen reader hears of a run, and no script error.
 
-usage: page_test.py build-web/walkgraph.html window-initial.png
+usage: page_test.py build-web/walkgraph.html window-initial.png build/app/walkgraph-shot
 """
+import base64
 import os
+import subprocess
 import sys
+import tempfile
 import time
+import tomllib
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -17,6 +23,9 @@ from browser import Browser, DecodePng  # noqa: E402
 
 PAGE = None
 WINDOW_SHOT = None
+SHOT_TOOL = None
+PROBLEMS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "problems")
+FAULTY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "faulty.toml")
 
 # Canvas pixels to window pixels: the canvas's box and border.
 CANVAS = (280 + 2, 96 + 2)
@@ -27,11 +36,13 @@ RED = (0xFF, 0x00, 0x00)
 WHITE = (0xFF, 0xFF, 0xFF)
 
 
-def Differing(a, b, box, tolerance=48):
+def Differing(a, b, box, tolerance=48, skip=None):
     x0, y0, w, h = box
     count = 0
     for y in range(y0, y0 + h):
         for x in range(x0, x0 + w):
+            if skip is not None and skip[0] <= x < skip[0] + skip[2] and skip[1] <= y < skip[1] + skip[3]:
+                continue
             pa, pb = a.At(x, y), b.At(x, y)
             if max(abs(pa[k] - pb[k]) for k in range(3)) > tolerance:
                 count += 1
@@ -40,6 +51,39 @@ def Differing(a, b, box, tolerance=48):
 
 def Near(a, b, tolerance=8):
     return all(abs(a[k] - b[k]) <= tolerance for k in range(3))
+
+
+# Whole regions of the layout, and how many of their pixels may differ
+# between the page and the window (the captions' smoothing differs between
+# the two rasterisers).
+REGIONS = [
+    ("the scene: lake, road, markers, names", (120, 100, 160, 570), 0.02),
+    ("the graph's grid and axes", (282, 140, 725, 530), 0.005),
+    ("the title and the clock's captions", (0, 0, 480, 56), 0.03),
+    ("the buttons and frames", (0, 56, 130, 600), 0.04),
+    ("the toggles and the speed box", (300, 36, 620, 56), 0.03),
+    ("the whole window", (0, 0, 1024, 687), 0.015),
+]
+
+
+def Code(path):
+    """A file as a link carries it: base64url without its padding."""
+    with open(path, "rb") as f:
+        return base64.urlsafe_b64encode(f.read()).decode("ascii").rstrip("=")
+
+
+def Title(path):
+    with open(path, "rb") as f:
+        return tomllib.load(f)["title"]
+
+
+def WindowShot(problem):
+    """The window's first screen with the problem in `problem`, offscreen."""
+    with tempfile.NamedTemporaryFile(suffix=".png") as out:
+        subprocess.run([SHOT_TOOL, "--problem", problem, out.name, "initial"], check=True,
+                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        with open(out.name, "rb") as f:
+            return DecodePng(f.read())
 
 
 class PageTest(unittest.TestCase):
@@ -74,24 +118,20 @@ class PageTest(unittest.TestCase):
         self.browser.WaitFor("document.querySelector('[data-name=Text1]').value === %r" % clock, seconds)
         time.sleep(0.2)
 
-    def test_first_screen_is_the_windows(self):
+    def LikeTheWindow(self, window, what=""):
+        """The page's screen region by region beside the window's picture; the
+        strip's folded button, which the window has not, is left out."""
         page = self.browser.Shot()
-        window = DecodePng(open(WINDOW_SHOT, "rb").read())
         self.assertEqual((page.width, page.height), (window.width, window.height))
-        # Whole regions of the layout, and how many of their pixels may differ
-        # (the captions' smoothing differs between the two rasterisers).
-        regions = [
-            ("the scene: lake, road, markers, names", (120, 100, 160, 570), 0.02),
-            ("the graph's grid and axes", (282, 140, 725, 530), 0.005),
-            ("the title and the clock's captions", (0, 0, 480, 56), 0.03),
-            ("the buttons and frames", (0, 56, 130, 600), 0.04),
-            ("the toggles and the speed box", (300, 36, 620, 56), 0.03),
-            ("the whole window", (0, 0, window.width, window.height), 0.015),
-        ]
-        for name, box, share in regions:
-            with self.subTest(name):
-                diff = Differing(page, window, box)
+        fold = [int(round(v)) for v in self.browser.Box("#wg-strip-fold")]
+        for name, box, share in REGIONS:
+            with self.subTest(what + name):
+                diff = Differing(page, window, box, skip=fold)
                 self.assertLessEqual(diff, share * box[2] * box[3], "%s: %d pixels differ" % (name, diff))
+
+    def test_first_screen_is_the_windows(self):
+        with open(WINDOW_SHOT, "rb") as f:
+            self.LikeTheWindow(DecodePng(f.read()))
 
     def test_runs_at_speed_zero_reach_the_lake(self):
         rows = [
@@ -112,10 +152,12 @@ class PageTest(unittest.TestCase):
 
     def test_a_run_nested_in_another_plays_step_for_step(self):
         b = self.browser
+        # Every text the clock shows, as the program writes it.
         b.Eval(
-            "window.trail = [];"
-            "new MutationObserver(() => trail.push(document.querySelector('.wg-live').textContent))"
-            ".observe(document.querySelector('.wg-live'), {childList: true, characterData: true, subtree: true});")
+            "window.trail = []; (() => { const clock = document.querySelector('[data-name=Text1]');"
+            " let last = clock.value; const sync = WG.Sync;"
+            " WG.Sync = function () { sync.apply(this, arguments);"
+            " if (clock.value !== last) { last = clock.value; trail.push(last); } }; })()")
         self.Speed("20")
         self.Press("Command2")
         # One more than the steps asked for below: the reset's "0.0" may be
@@ -230,8 +272,6 @@ class PageTest(unittest.TestCase):
         for name in ["自動 Ｐさん", "自動 Ｐさん・Ｑさん", "手動 Ｐさん", "手動 Ｐさん・Ｑさん", "表示速度", "時間",
                      "時間の値", "２人の差の値", "赤 太字", "赤 細字", "消しゴム 太字", "消しゴム 細字"]:
             self.assertIn(name, names)
-        live = self.browser.Eval("document.querySelector('[aria-live=polite]').getAttribute('aria-label')")
-        self.assertEqual(live, "時間")
         # Buttons, boxes and pens: no two with one role share a name.
         pairs = self.browser.Eval(
             "[...document.querySelectorAll('button[aria-label], input[aria-label]')]"
@@ -290,7 +330,202 @@ class PageTest(unittest.TestCase):
                   " && document.querySelector('[data-name=Text1]') && "
                   "document.querySelector('[data-name=Text1]').value === '0.0'", 30)
 
+    # Problems.
+    def Problem(self, name):
+        return os.path.join(PROBLEMS, name)
+
+    def ShownProblem(self, path):
+        self.browser.WaitFor("document.title === %r" % Title(path))
+        self.Settled("0.0")
+
+    def Choose(self, title):
+        """The strip's 問題, folded at this size, then a title in the chooser."""
+        b = self.browser
+        b.ClickOn("#wg-strip-fold")
+        b.ClickOn('.wg-strip-entry[data-id="problems"]')
+        b.WaitFor("document.getElementById('wg-problems').open")
+        # Every problem of the unit, by its title.
+        listed = b.Eval("[...document.querySelectorAll('.wg-problem-list button')].map(e => e.textContent)")
+        self.assertEqual(listed, [Title(os.path.join(PROBLEMS, f)) for f in sorted(os.listdir(PROBLEMS))
+                                  if f.endswith(".toml")])
+        b.Eval("[...document.querySelectorAll('#wg-problems button')].find(e => e.textContent === %r).click()" % title)
+
+    def test_a_problem_opens_by_link_picker_drop_and_chooser_as_in_the_window(self):
+        b = self.browser
+        rows = [
+            ("a link", "deai.toml", lambda path: b.Open(PAGE, "#problem=" + Code(path) + "&predict")),
+            ("the picker", "oitsuku.toml", lambda path: (b.Key("o", "KeyO", 79, ctrl=True), b.AnswerFileChooser(path))),
+            ("a drop", "yasumi.toml", lambda path: b.DropFiles(600, 400, [path])),
+            ("the chooser", "oufuku.toml", lambda path: self.Choose(Title(path))),
+        ]
+        b.call("Page.setInterceptFileChooserDialog", enabled=True)
+        for route, name, open_it in rows:
+            with self.subTest(route):
+                path = self.Problem(name)
+                if route == "a link":
+                    b.call("Page.navigate", url="about:blank")
+                open_it(path)
+                self.ShownProblem(path)
+                self.assertEqual(b.Eval("document.getElementById('wg-root').getAttribute('aria-label')"), Title(path))
+                self.LikeTheWindow(WindowShot(path), route + ": ")
+                # The run buttons are named after the problem's walkers.
+                first = b.Eval("document.querySelector('[data-name=Command1]').textContent")
+                self.assertEqual(b.Eval("document.querySelector('[data-name=Command1]').getAttribute('aria-label')"),
+                                 "自動 " + first)
+
+    def test_a_faulty_problem_is_one_line_and_leaves_the_board(self):
+        b = self.browser
+        b.call("Page.setInterceptFileChooserDialog", enabled=True)
+        b.Drag([(450, 350), (550, 350)])
+        self.Speed("20")
+        self.Press("Command2")
+        rows = [
+            ("a link", lambda: b.Eval("location.hash = %r" % ("problem=" + Code(FAULTY))),
+             "リンク:6:10: 道のりは正の数でなければなりません（0）"),
+            ("a broken link", lambda: b.Eval("location.hash = 'problem=dGl0bGU+'"),
+             "リンク: 問題の符号が読めません（base64url で書かれていません）"),
+            ("the picker", lambda: (b.Key("o", "KeyO", 79, ctrl=True), b.AnswerFileChooser(FAULTY)),
+             "faulty.toml:6:10: 道のりは正の数でなければなりません（0）"),
+            ("a drop", lambda: b.DropFiles(600, 400, [FAULTY]), "faulty.toml:6:10: 道のりは正の数でなければなりません（0）"),
+        ]
+        for route, open_it, line in rows:
+            with self.subTest(route):
+                before = float(self.Clock())
+                open_it()
+                b.WaitFor("document.getElementById('wg-fault').open")
+                self.assertEqual(b.Eval("document.getElementById('wg-fault-line').textContent"), line)
+                b.Eval("[...document.querySelectorAll('#wg-fault button')].find(e => e.textContent === '閉じる').click()")
+                b.WaitFor("!document.getElementById('wg-fault').open")
+                # The run goes on from where it was.
+                b.WaitFor("parseFloat(document.querySelector('[data-name=Text1]').value) > %r" % before)
+        self.Settled(" 50.0", 60)
+        self.assertEqual(b.Eval("document.title"), "学校からＡ湖まで")
+        shot = b.Shot()
+        self.assertTrue(Near(shot.At(500, 350), RED, 40), "the stroke: %s" % (shot.At(500, 350),))
+        self.assertTrue(Near(shot.At(169, 216), YELLOW))
+        self.assertTrue(Near(shot.At(225, 216), PINK))
+
+    # The strip for a finger.
+    def Boxes(self, selector):
+        return self.browser.Eval(
+            "[...document.querySelectorAll(%r)].filter(e => e.offsetParent !== null || getComputedStyle(e).position === 'fixed'"
+            " && !e.closest('[hidden]')).map(e => { const r = e.getBoundingClientRect();"
+            " return [r.left, r.top, r.width, r.height]; })" % selector)
+
+    @staticmethod
+    def Overlap(a, b):
+        return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+    def test_the_strip_stands_beside_the_layout_or_folds_outside_the_graph(self):
+        b = self.browser
+        rows = [
+            ("4:3 tablet", 1024, 768, "bottom"),
+            ("4:3 tablet upright", 768, 1024, "bottom"),
+            ("16:9 screen", 1280, 720, "right"),
+            ("16:9 projector", 1920, 1080, "right"),
+            ("the layout's own size", 1024, 687, "fold"),
+            ("a phone on its side", 640, 360, "right"),
+            ("a small window of the layout's shape", 800, 537, "fold"),
+        ]
+        for name, width, height, dock in rows:
+            with self.subTest(name):
+                b.Size(width, height)
+                b.WaitFor("document.getElementById('wg-strip').dataset.dock === %r" % dock)
+                time.sleep(0.3)
+                board = b.Box("#wg-board")
+                # The layout keeps the scale that fills the viewport.
+                self.assertAlmostEqual(board[2], 1024 * min(width / 1024, height / 687), delta=1)
+                entries = self.Boxes(".wg-strip-entry")
+                fold = self.Boxes("#wg-strip-fold")
+                if dock != "fold":
+                    self.assertEqual(fold, [])
+                    self.assertGreaterEqual(len(entries), 1)
+                    for box in entries:
+                        self.assertFalse(self.Overlap(box, board), "%s over the layout %s" % (box, board))
+                        self.assertGreaterEqual(min(box[0], box[1]), 0)
+                        self.assertLessEqual(box[0] + box[2], width)
+                        self.assertLessEqual(box[1] + box[3], height)
+                    continue
+                self.assertEqual(entries, [])
+                self.assertEqual(len(fold), 1)
+                graph = b.Box("[data-name=gamen]")
+                self.assertFalse(self.Overlap(fold[0], graph), "the fold %s over the graph %s" % (fold[0], graph))
+                # In the layout's bottom left corner.
+                self.assertLess(fold[0][0] - board[0], 0.05 * board[2])
+                self.assertLess(board[1] + board[3] - (fold[0][1] + fold[0][3]), 0.05 * board[3])
+                b.ClickOn("#wg-strip-fold")
+                self.assertEqual(b.Eval("document.getElementById('wg-strip-fold').getAttribute('aria-expanded')"), "true")
+                self.assertGreaterEqual(len(self.Boxes(".wg-strip-entry")), 1)
+                b.Key("Escape", "Escape", 27)
+                self.assertEqual(self.Boxes(".wg-strip-entry"), [])
+
+    def test_the_strip_shows_every_entry_pushed_with_its_name(self):
+        b = self.browser
+        b.Size(1024, 768)
+        b.WaitFor("document.getElementById('wg-strip').dataset.dock === 'bottom'")
+        b.Eval("(window.walkgraphStrip = window.walkgraphStrip || []).push("
+               "{ id: 'try', label: '試す', name: '試しの操作', action: () => { window.tried = (window.tried || 0) + 1; } })")
+        b.WaitFor("document.querySelector('.wg-strip-entry[data-id=try]') !== null")
+        time.sleep(0.3)
+        entry = '.wg-strip-entry[data-id="try"]'
+        self.assertEqual(b.Eval("document.querySelector(%r).textContent" % entry), "試す")
+        self.assertEqual(b.Eval("document.querySelector(%r).getAttribute('aria-label')" % entry), "試しの操作")
+        self.assertEqual(b.Eval("document.getElementById('wg-strip').getAttribute('aria-label')"), "ページの操作")
+        self.assertEqual(b.Eval("document.querySelector('[data-id=problems]').getAttribute('aria-label')"), "問題を選ぶ")
+        b.ClickOn(entry)
+        self.assertEqual(b.Eval("window.tried"), 1)
+        # Two entries side by side, both clear of the layout.
+        board = b.Box("#wg-board")
+        boxes = self.Boxes(".wg-strip-entry")
+        self.assertEqual(len(boxes), 2)
+        for box in boxes:
+            self.assertFalse(self.Overlap(box, board))
+
+    # What a screen reader hears of a run.
+    def Heard(self):
+        return self.browser.Eval("heard")
+
+    def Listen(self):
+        self.browser.Eval(
+            "window.heard = []; if (window.listener === undefined) { const live = document.querySelector('[aria-live]');"
+            " window.listener = new MutationObserver(() => heard.push([performance.now(), live.textContent]));"
+            " listener.observe(live, {childList: true, characterData: true, subtree: true}); }")
+
+    def AssertPaced(self, heard):
+        for (a, _), (b, text) in zip(heard, heard[1:]):
+            self.assertGreaterEqual(b - a, 990, "%r came %.0f ms after the last" % (text, b - a))
+
+    def test_a_run_is_heard_as_in_the_window(self):
+        b = self.browser
+        # One live region, and the clock is none.
+        self.assertEqual(b.Eval("document.querySelectorAll('[aria-live]').length"), 1)
+        self.assertEqual(b.Eval("document.querySelector('[data-name=Text1]').closest('[aria-live]')"), None)
+        with self.subTest("automatic"):
+            self.Listen()
+            self.Speed("20")
+            self.Press("Command2")
+            b.WaitFor("heard.length > 0 && heard[heard.length - 1][1] === '50.0 分、終わり'", 40)
+            heard = self.Heard()
+            self.assertEqual([t for _, t in heard], ["%d.0 分" % m for m in range(5, 50, 5)] + ["50.0 分、終わり"])
+            self.AssertPaced(heard)
+        with self.subTest("manual"):
+            time.sleep(1.1)
+            self.Listen()
+            self.Speed("0")
+            self.Press("Command4")
+            # The reset lets the run pass its first stop: 0.0 is told, and the
+            # run stands at 5.0.
+            b.WaitFor("heard.length > 0 && heard[0][1] === '0.0 分'", 5)
+            for m in range(5, 50, 5):
+                b.WaitFor("heard.length > 0 && heard[heard.length - 1][1] === %r" % ("%d.0 分" % m), 5)
+                self.assertEqual(self.Clock().strip(), "%d.0" % m)
+                self.Press("Command6")
+            b.WaitFor("heard.length > 0 && heard[heard.length - 1][1] === '50.0 分、終わり'", 5)
+            heard = self.Heard()
+            self.assertEqual([t for _, t in heard], ["%d.0 分" % m for m in range(0, 50, 5)] + ["50.0 分、終わり"])
+            self.AssertPaced(heard)
+
 
 if __name__ == "__main__":
-    PAGE, WINDOW_SHOT = sys.argv[1], sys.argv[2]
-    unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)
+    PAGE, WINDOW_SHOT, SHOT_TOOL = sys.argv[1], sys.argv[2], sys.argv[3]
+    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)

@@ -22,6 +22,8 @@ var WG = (function () {
   let ended = false;
   let errors = 0;
   let firstFrame = 0;
+  let news = null;
+  let alarm = null;
   // One quick turn of the page's message queue, for the last of a wait.
   let turn = null;
   const turns = new MessageChannel();
@@ -32,7 +34,7 @@ var WG = (function () {
   };
 
   // Input for the program: [kind, element, a, b, c, d] and maybe a text.
-  const Input = { Click: 1, Text: 2, Down: 3, Move: 4, Up: 5, Resize: 6, Key: 7 };
+  const Input = { Click: 1, Text: 2, Down: 3, Move: 4, Up: 5, Resize: 6, Key: 7, Problem: 8, Wake: 9 };
 
   function Post(item) {
     if (ended) return;
@@ -88,8 +90,12 @@ var WG = (function () {
     const at = horizontal ? y1 : x1;
     const from = horizontal ? Math.min(x1, x2) : Math.min(y1, y2);
     const to = horizontal ? Math.max(x1, x2) : Math.max(y1, y2);
-    const first = Math.ceil(at - width / 2);
-    const count = Math.max(1, Math.ceil(at + width / 2) - first);
+    // A line of even width covers the rows whose centres it covers, also
+    // between two pixels (the grid of a problem whose steps are no whole
+    // pixels).
+    const centres = width % 2 === 0 ? 0.5 : 0;
+    const first = Math.ceil(at - width / 2 - centres);
+    const count = Math.max(1, Math.ceil(at + width / 2 - centres) - first);
     const round = width > 1;
     const reach = !round ? 0 : width === 2 ? 1 : Math.floor(width / 2) - 1;
     for (let i = 0; i < count; ++i) {
@@ -144,8 +150,12 @@ var WG = (function () {
 
   // The program fits the layout into the viewport (platform/layoutfit.h):
   // the page reports the viewport and stands the layout where it is told.
+  // The strip for a finger may keep a band of the viewport for itself.
   function Viewport() {
-    return [window.innerWidth, window.innerHeight, window.devicePixelRatio || 1];
+    const width = window.innerWidth;
+    const height = window.innerHeight;
+    const area = typeof WGStrip !== "undefined" ? WGStrip.Area(width, height) : [width, height];
+    return [area[0], area[1], window.devicePixelRatio || 1];
   }
   function Show(fitScale, left, top) {
     scale = fitScale;
@@ -154,6 +164,9 @@ var WG = (function () {
     board.width = Math.round(layoutWidth * scale * ratio);
     board.height = Math.round(layoutHeight * scale * ratio);
     Transform();
+    document.dispatchEvent(
+      new CustomEvent("wg-fit", { detail: { scale: scale, left: left, top: top, width: layoutWidth, height: layoutHeight } })
+    );
   }
 
   // The canvas's drawing layer, and the pointer pressed on the board.
@@ -339,6 +352,7 @@ var WG = (function () {
 
   return {
     Input: Input,
+    Post: Post,
     // Set up once, before the program makes its controls.
     Begin(width, height, back) {
       layoutWidth = width;
@@ -351,6 +365,12 @@ var WG = (function () {
       board.style.width = width + "px";
       board.style.height = height + "px";
       ctx = board.getContext("2d", { alpha: false });
+      // A reader notices a live region that is there before it speaks.
+      news = document.createElement("div");
+      news.className = "wg-live";
+      news.setAttribute("role", "status");
+      news.setAttribute("aria-live", "polite");
+      document.body.appendChild(news);
       for (const img of document.querySelectorAll("img[data-resource]")) images[img.dataset.resource] = img;
       WirePointer();
       const refit = () => Post([Input.Resize, -1].concat(Viewport(), [0]));
@@ -623,7 +643,6 @@ var WG = (function () {
           break;
         case Kind.TextBox:
           if (el.value !== text) el.value = text;
-          if (c.live !== undefined && c.live.textContent !== text) c.live.textContent = text;
           el.style.textAlign = ["left", "right", "center"][align] || "left";
           FontCss(el, px, bold);
           break;
@@ -672,19 +691,20 @@ var WG = (function () {
       const target = c.kind === Kind.Combo ? c.edit : c.kind === Kind.Option ? c.mark : c.el;
       target.tabIndex = place;
     },
-    Live(id) {
-      const c = controls[id];
-      if (c === undefined) return;
-      // A field's changing value is not announced: a status beside it says
-      // the same text, politely.
-      const live = document.createElement("div");
-      live.className = "wg-live";
-      live.setAttribute("role", "status");
-      live.setAttribute("aria-live", "polite");
-      live.setAttribute("aria-label", c.el.getAttribute("aria-label") || "");
-      live.textContent = c.el.value;
-      root.appendChild(live);
-      c.live = live;
+    // The news of a run, told politely: each piece a node of its own, so
+    // that the same news twice is heard twice.
+    Say(text) {
+      const piece = document.createElement("span");
+      piece.textContent = text;
+      news.replaceChildren(piece);
+    },
+    // The program is woken after `ms` (never again, when `ms` < 0).
+    WakeIn(ms) {
+      if (alarm !== null) clearTimeout(alarm);
+      alarm = ms < 0 ? null : setTimeout(() => {
+        alarm = null;
+        Post([Input.Wake, -1, 0, 0, 0, 0]);
+      }, ms);
     },
 
     // "終了": the lesson ends, the page says so and offers to start again.

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace wg::model {
+
+// The modules of a QR code, row by row, `Size` on a side; true is dark.
+struct QrModules {
+  int Size = 0;
+  std::vector<bool> Dark;
+  bool At(int x, int y) const { return Dark[static_cast<std::size_t>(y * Size + x)]; }
+};
+
+// The QR code of a text, such as a problem's link.
+QrModules QrCodeOf(const std::string& text);
+
+}  // namespace wg::model
