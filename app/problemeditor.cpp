@@ -79,7 +79,8 @@ ProblemEditor::ProblemEditor(Form1& form, ProblemOpener& opener, QWidget& board)
 }
 
 void ProblemEditor::Open() {
-  if (!isVisible()) {
+  const bool opening = !isVisible();
+  if (opening) {
     before = form.Schedule()->Of();
     used = false;
     shown = before;
@@ -87,16 +88,31 @@ void ProblemEditor::Open() {
     check = model::CheckDraft(fields.Draft());
     fields.ShowFault({}, {});
     status.clear();
-    // Beside the board where the screen has room, else over its right part.
-    const QRect screen = board.screen() != nullptr ? board.screen()->availableGeometry() : QRect();
-    const QRect frame = board.frameGeometry();
-    int x = frame.right() + 1;
-    if (!screen.isEmpty() && x + width() > screen.right()) x = std::max(screen.left(), screen.right() - width());
-    move(x, frame.top());
+    PlaceBesideBoard();
   }
   show();
   raise();
   activateWindow();
+  // The board is the preview: it shows the problem as the fields hold it from the start.
+  if (opening) form.Command7.Click();
+}
+
+void ProblemEditor::PlaceBesideBoard() {
+  // Beside the board where the screen has room; where it has room only for
+  // both side by side, the board moves over to make it; else the editor
+  // stands over the board's right part.
+  const QRect screen = board.screen() != nullptr ? board.screen()->availableGeometry() : QRect();
+  QRect frame = board.frameGeometry();
+  const bool boardMovable = !board.isMaximized() && !board.isFullScreen();
+  if (!screen.isEmpty() && boardMovable && frame.right() + 1 + width() > screen.right() &&
+      frame.width() + width() <= screen.width()) {
+    const int left = screen.left() + (screen.width() - frame.width() - width()) / 2;
+    board.move(board.pos() + QPoint(left - frame.left(), 0));
+    frame.moveLeft(left);
+  }
+  int x = frame.right() + 1;
+  if (!screen.isEmpty() && x + width() > screen.right()) x = std::max(screen.left(), screen.right() - width());
+  move(x, frame.top());
 }
 
 void ProblemEditor::StartFrom(const model::ProblemDraft& draft) {

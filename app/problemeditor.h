@@ -55,6 +55,7 @@ class ProblemEditor : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void PlaceBesideBoard();
   void Changed();
   void FocusFault();
 

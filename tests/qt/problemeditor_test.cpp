@@ -101,6 +101,8 @@ TEST_F(ProblemEditorTest, EachChangeRedrawsTheBoardAsAfterTheGraphButton) {
     EXPECT_TRUE(found) << label;
   }
   EXPECT_EQ(Edit({DraftField::Speed, 0, 0})->accessibleName(), "速さ（m/分）");
+  // Before the first change the board already shows the problem the fields hold.
+  EXPECT_EQ(Board(p), GraphOf(model::LakeProblem()));
 
   Type({DraftField::Title}, "Ａ湖まで　その２");
   Type({DraftField::Speed, 1, 0}, "８０");
@@ -195,7 +197,10 @@ TEST_F(ProblemEditorTest, ASavedFileDrawsTheBoardTheEditorShowed) {
 // "授業で使う": the lesson goes on with the problem at its initial screen;
 // closed without it, the board goes back to the problem it had.
 TEST_F(ProblemEditorTest, TheLessonTakesTheProblemOnlyWhenTold) {
-  const QImage lake = Board(p);
+  // Closed unused, the lesson's problem is back at its initial screen.
+  Program fresh(model::LakeProblem());
+  fresh.window.show();
+  const QImage lake = Board(fresh);
   Type({DraftField::Title}, "閉じれば戻る");
   EXPECT_EQ(p.form.Label6.Caption(), "閉じれば戻る");
   p.Editor().close();
