@@ -29,11 +29,13 @@ Program::Program(model::Problem problem)
     : events(ticks),
       form(events, ticks, std::move(problem)),
       runs(WireBehaviour(form)),
+      prediction(form),
       view(StartedUp(form), events, form.FocusOrder()),
       window(view, events, qt::ToQColor(form.BackColor())),
       keys(window, view, CanvasOf(view, form.gamen), events),
       notice(&view, ticks),
-      opener(form, window) {
+      opener(form, window),
+      predictionMenu(prediction, form, view, window, CanvasOf(view, form.gamen)) {
   form.SetNews(&notice);
   NameForScreenReaders(form, view, window);
   // Presentation clickers send PageDown: it goes on from a manual stop, and

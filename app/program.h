@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "app/predictionmenu.h"
 #include "app/problemopener.h"
 #include "model/problem.h"
 #include "platform/qt/boardkeys.h"
@@ -11,6 +12,7 @@
 #include "platform/qt/readernotice.h"
 #include "platform/qt/scaledwindow.h"
 #include "platform/steadyticks.h"
+#include "predict/predictmode.h"
 #include "playback/rundriver.h"
 #include "stage/form1.h"
 
@@ -19,8 +21,8 @@ namespace wg {
 // The program as it starts: the window with its behaviour, started up with
 // a problem (the lake problem unless another is given); its view inside the
 // top-level window that scales it; the presenter key, the keys that keep the
-// board and take back the pen, the opening of problem files, and the names a
-// screen reader gives the controls. Needs the application object and
+// board and take back the pen, the opening of problem files, the mode
+// "予想", and the names a screen reader gives the controls. Needs the application object and
 // the fonts installed; shows nothing until `window` is shown.
 struct Program {
   explicit Program(model::Problem problem = model::LakeProblem());
@@ -32,12 +34,15 @@ struct Program {
   qt::QtEventPass events;
   Form1 form;
   std::shared_ptr<const playback::RunDriver> runs;
+  // The pupils' predictions; takes the canvas's mouse after the pen.
+  predict::PredictMode prediction;
   qt::FormView view;
   qt::ScaledWindow window;
   qt::BoardKeys keys;
   // Tells a screen reader how a run goes on.
   qt::ReaderNotice notice;
   ProblemOpener opener;
+  PredictionMenu predictionMenu;
 };
 
 }  // namespace wg

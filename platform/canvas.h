@@ -2,7 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "platform/canvastrace.h"
 #include "platform/container.h"
 #include "platform/drawinglayer.h"
 #include "platform/element.h"
@@ -37,6 +40,16 @@ class Canvas : public Element, public Container {
   void SetLayer(DrawingLayer* value) { layer = value; }
   DrawingLayer* Layer() const { return layer; }
 
+  // Graphs of their own above the drawing, which neither the pen nor its
+  // wipe touches.
+  const std::vector<CanvasTrace>& Traces() const { return traces; }
+  void SetTraces(std::vector<CanvasTrace> value) {
+    traces = std::move(value);
+    if (traceLayer != nullptr) traceLayer->TracesChanged();
+  }
+  void SetTraceLayer(TraceLayer* value) { traceLayer = value; }
+  TraceLayer* TraceLayerOf() const { return traceLayer; }
+
   void Wipe() {
     if (layer != nullptr) layer->Wipe(backColor);
   }
@@ -65,6 +78,8 @@ class Canvas : public Element, public Container {
   float drawWidth = 1;
   ScaleMode scale = ScaleMode::Pixels;
   DrawingLayer* layer = nullptr;
+  std::vector<CanvasTrace> traces;
+  TraceLayer* traceLayer = nullptr;
 };
 
 }  // namespace wg

@@ -91,6 +91,9 @@ class Form1 : public Window {
   Picture Image1{"Image1"};
   Shape Shape2{"Shape2"};
   ElementArray<Shape> Shape1{"Shape1", 2};
+  // Where each walker really is while his markers walk a prediction; hidden
+  // otherwise.
+  ElementArray<Shape> Shape4{"Shape4", 2};
   ElementArray<Label> Label4{"Label4", 3};
   Label Label5{"Label5"};
   Line Line2{"Line2"};
