@@ -21,7 +21,6 @@ constexpr float FontPx = 16;
 
 PredictionPanel::PredictionPanel(QWidget& canvas) : QLabel(&canvas) {
   setObjectName(QStringLiteral("predictionPanel"));
-  setAccessibleName(QStringLiteral("答え合わせ"));
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   // Nearly opaque: the graph's lines beneath still show through.

@@ -9,7 +9,7 @@ namespace wg {
 
 // The lines of a prediction's check, on the canvas along its foot, over the
 // graph's first metres and the time axis's numbers; a click puts it away.
-// A screen reader reads it as the text it shows.
+// A screen reader reads the text it shows as its name.
 class PredictionPanel : public QLabel {
  public:
   explicit PredictionPanel(QWidget& canvas);
