@@ -56,6 +56,13 @@ class Counted {
 }  // namespace
 
 PredictMode::PredictMode(Form1& form) : form(form) {
+  // Another problem takes the predictions of the last one away at once, and
+  // its run buttons wait as the last one's did.
+  form.OnProblem = [this] {
+    Follow();
+    Show();
+    Changed();
+  };
   Canvas& canvas = form.gamen;
   canvas.OnMouseDown = [this, pen = canvas.OnMouseDown](MouseButton b, bool shift, float x, float y) {
     if (on) Press(b, x, y);
@@ -81,10 +88,14 @@ void PredictMode::Follow() {
   checked = false;
   walker = 0;
   drawing = false;
-  // A new problem set its buttons anew: those are what they wait to be.
+  // A new problem enables the buttons of two walkers where it has two: they
+  // wait for that, and the others as they were.
   if (!held.empty()) {
-    held.clear();
-    HoldAnswer(true);
+    const auto buttons = AnswerButtons(form);
+    for (std::size_t k = 0; k < buttons.size(); ++k) {
+      if (buttons[k] == &form.Command2 || buttons[k] == &form.Command5) held[k] = buttons[k]->Enabled();
+      buttons[k]->SetEnabled(false);
+    }
   }
 }
 

@@ -86,6 +86,7 @@ void Form1::SetProblem(model::Problem problem) {
   ShowProblem();
   DrawGraphGrid();
   Reset();
+  if (OnProblem) OnProblem();
 }
 
 Line& Form1::GraphLine(int walker, int leg) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +56,8 @@ class Form1 : public Window {
   // Shows another problem: title, names, the grid, and the reset, as
   // "初期画面" does. Only after Load.
   void SetProblem(model::Problem problem);
+  // Told once another problem is shown.
+  std::function<void()> OnProblem;
   // The graph line of a walker's leg: the layout's four lines first (P's
   // three legs, Q's one), then the lines for further legs.
   Line& GraphLine(int walker, int leg);

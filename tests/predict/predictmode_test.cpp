@@ -150,6 +150,28 @@ TEST(PredictMode, DrawsTheChosenWalkerAndHoldsTheAnswerBack) {
   EXPECT_TRUE(w.form.Parked(w.form.Line9));
 }
 
+// Another problem shown in the mode takes the drawn predictions away and its
+// buttons wait too; out of the mode they are as that problem has them.
+TEST(PredictMode, AnotherProblemStartsAfresh) {
+  Window w(true);
+  w.mode->Enter();
+  w.mode->Choose(1);
+  w.Stroke({{70, 504}, {370, 204}});
+  model::Problem alone = model::LakeProblem();
+  alone.Title = "一人";
+  alone.AxisMinutes = 40;
+  alone.Walkers.pop_back();
+  w.form.SetProblem(alone);
+  EXPECT_TRUE(w.form.gamen.Traces().size() == 1 && w.form.gamen.Traces()[0].Runs.empty());
+  EXPECT_EQ(w.mode->Walker(), 0);
+  EXPECT_EQ(w.mode->PredictionOf(0).Moments(), 401);
+  for (const Button* b : {&w.form.Command1, &w.form.Command2, &w.form.Command4, &w.form.Command5, &w.form.Command7})
+    EXPECT_FALSE(b->Enabled()) << b->FullName();
+  w.mode->Leave();
+  EXPECT_TRUE(w.form.Command1.Enabled());
+  EXPECT_FALSE(w.form.Command2.Enabled()) << "a run of two, with one walker";
+}
+
 // The markers walk the predictions, the faint ones the answer; "初期画面" in
 // a wait works as in a run's, and a run started there ends the walk.
 TEST(PredictMode, WalksThePredictionsBesideTheAnswer) {
