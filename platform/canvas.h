@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -43,9 +44,10 @@ class Canvas : public Element, public Container {
   // Graphs of their own above the drawing, which neither the pen nor its
   // wipe touches.
   const std::vector<CanvasTrace>& Traces() const { return traces; }
-  void SetTraces(std::vector<CanvasTrace> value) {
+  // `changed` is where they changed, when only there.
+  void SetTraces(std::vector<CanvasTrace> value, std::optional<TraceBox> changed = std::nullopt) {
     traces = std::move(value);
-    if (traceLayer != nullptr) traceLayer->TracesChanged();
+    if (traceLayer != nullptr) traceLayer->TracesChanged(changed);
   }
   void SetTraceLayer(TraceLayer* value) { traceLayer = value; }
   TraceLayer* TraceLayerOf() const { return traceLayer; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/element.h"
@@ -21,11 +22,20 @@ struct CanvasTrace {
   bool Faint = false;
 };
 
-// Where a canvas's traces are shown; told each time they change.
+// A box of canvas pixels where traces changed.
+struct TraceBox {
+  float Left = 0;
+  float Top = 0;
+  float Width = 0;
+  float Height = 0;
+};
+
+// Where a canvas's traces are shown; told each time they change, and where
+// when that is known.
 class TraceLayer {
  public:
   virtual ~TraceLayer() = default;
-  virtual void TracesChanged() = 0;
+  virtual void TracesChanged(const std::optional<TraceBox>& box) = 0;
 };
 
 }  // namespace wg

@@ -145,13 +145,24 @@ void PredictMode::Choose(int value) {
 void PredictMode::Clear() {
   Follow();
   own[static_cast<std::size_t>(walker)].Clear();
+  Redrawn();
   Show();
+  Changed();
+}
+
+// The lines of a check say how close the predictions came as they were: a
+// change to them takes the lines away until the next check.
+void PredictMode::Redrawn() {
+  if (!checked) return;
+  checked = false;
+  lines.clear();
   Changed();
 }
 
 void PredictMode::SetPrediction(int w, model::Prediction prediction) {
   Follow();
   own[static_cast<std::size_t>(w)] = std::move(prediction);
+  Redrawn();
   Show();
   Changed();
 }
@@ -179,7 +190,7 @@ void PredictMode::Check() {
 
 // The walk counts on the window's StepCounter as a run does: a run started
 // in one of its waits leaves the counter below the last step, and the walk
-// ends there.
+// ends there; it ends too when the mode is left.
 void PredictMode::Walk() {
   if (!on || walks >= MaxWalks) return;
   Follow();
@@ -205,21 +216,31 @@ void PredictMode::Walk() {
     }
     form.Text1.SetText(model::FormatMinutes(s.ClockMinutes(i)));
     playback::Delay(form, playback::SpeedTextToMs(form.Combo1.Text()));
-    if (form.Events().Ending() || form.ProblemCount() != count) return;
+    if (form.Events().Ending() || form.ProblemCount() != count || !on) return;
   }
   // A run in a wait took the counter past the end: its own end was told.
   if (form.StepCounter == last - 1) form.Tell("予想で歩き終わりました", true);
 }
 
-void PredictMode::Show() {
+void PredictMode::Show(std::optional<std::pair<float, float>> stroke) {
   std::vector<CanvasTrace> traces;
+  const model::Schedule& s = *form.Schedule();
   if (on) {
-    const model::Schedule& s = *form.Schedule();
     for (const Other& other : others)
       traces.push_back(TraceOf(s, other.Points, Colors[static_cast<std::size_t>(other.Walker)], true));
     for (std::size_t w = 0; w < own.size(); ++w) traces.push_back(TraceOf(s, own[w], Colors[w], false));
   }
-  form.gamen.SetTraces(std::move(traces));
+  if (!stroke) {
+    form.gamen.SetTraces(std::move(traces));
+    return;
+  }
+  // A piece of a stroke changes the moments nearest its ends and those
+  // between, and the lines to the moments beside them, over the whole
+  // height where the old ones may have run.
+  const float reach = static_cast<float>(2 * (s.MinuteX(0.1) - s.MinuteX(0))) + 4;
+  const float left = std::min(stroke->first, stroke->second) - reach;
+  const float right = std::max(stroke->first, stroke->second) + reach;
+  form.gamen.SetTraces(std::move(traces), TraceBox{left, 0, right - left, form.gamen.Height()});
 }
 
 void PredictMode::Changed() {
@@ -234,7 +255,8 @@ void PredictMode::Press(MouseButton button, float x, float y) {
   lastMinutes = s.CanvasMinutes(x);
   lastMetres = std::clamp(s.CanvasMetres(y), 0.0, s.Of().Length);
   own[static_cast<std::size_t>(walker)].Draw(lastMinutes, lastMetres, lastMinutes, lastMetres);
-  Show();
+  Redrawn();
+  Show(std::pair{x, x});
 }
 
 void PredictMode::Move(float x, float y) {
@@ -243,9 +265,9 @@ void PredictMode::Move(float x, float y) {
   const double minutes = s.CanvasMinutes(x);
   const double metres = std::clamp(s.CanvasMetres(y), 0.0, s.Of().Length);
   own[static_cast<std::size_t>(walker)].Draw(lastMinutes, lastMetres, minutes, metres);
+  Show(std::pair{static_cast<float>(s.MinuteX(lastMinutes)), x});
   lastMinutes = minutes;
   lastMetres = metres;
-  Show();
 }
 
 }  // namespace wg::predict

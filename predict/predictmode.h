@@ -3,7 +3,9 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/prediction.h"
@@ -63,7 +65,9 @@ class PredictMode {
   };
   // Predictions belong to the problem they were drawn for.
   void Follow();
-  void Show();
+  // Shows the predictions; a stroke's piece gives the canvas x it ran between.
+  void Show(std::optional<std::pair<float, float>> stroke = std::nullopt);
+  void Redrawn();
   void Changed();
   void HoldAnswer(bool hold);
   void Press(MouseButton button, float x, float y);

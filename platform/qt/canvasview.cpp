@@ -105,9 +105,16 @@ void CanvasClient::DrawLine(float x1, float y1, float x2, float y2, Rgb color, f
   update(DeviceAligned(dirty, *this));
 }
 
-void CanvasClient::TracesChanged() {
-  board.BeneathChanged(rect());
-  update();
+void CanvasClient::TracesChanged(const std::optional<TraceBox>& box) {
+  if (!box) {
+    board.BeneathChanged(rect());
+    update();
+    return;
+  }
+  const QRect dirty = DirtyBox(QRectF(box->Left, box->Top, box->Width, box->Height), LayoutScaleOf(*this),
+                               devicePixelRatioF()) & rect();
+  board.BeneathChanged(dirty);
+  update(DeviceAligned(dirty, *this));
 }
 
 void CanvasClient::PaintTraces(QPainter& p, const QRect& box, qreal scale) const {

@@ -21,7 +21,7 @@ class CanvasClient : public QWidget, public DrawingLayer, public TraceLayer {
 
   void Wipe(Rgb color) override;
   void DrawLine(float x1, float y1, float x2, float y2, Rgb color, float width) override;
-  void TracesChanged() override;
+  void TracesChanged(const std::optional<TraceBox>& box) override;
   const DrawingSurface& Surface() const { return surface; }
   // Take back and bring back a step of the drawing; false when there is none.
   bool Undo();

@@ -143,6 +143,11 @@ TEST(PredictMode, DrawsTheChosenWalkerAndHoldsTheAnswerBack) {
                                           "\n" + w.mode->Lines()[3]);
   EXPECT_TRUE(w.news.told.back().second);
   EXPECT_EQ(s.Walkers(), 2);
+  // Drawn on after the check, the lines no longer hold until the next one.
+  w.Stroke({{470, 104}, {480, 104}});
+  EXPECT_FALSE(w.mode->Checked());
+  EXPECT_TRUE(w.mode->Lines().empty());
+  EXPECT_FALSE(w.form.Parked(w.form.Line9)) << "the answer stays shown";
 
   w.mode->Leave();
   for (const Button* b : {&w.form.Command1, &w.form.Command2, &w.form.Command4, &w.form.Command5, &w.form.Command7})
@@ -219,6 +224,14 @@ TEST(PredictMode, WalksThePredictionsBesideTheAnswer) {
   // The run left it at 99, and the walk's own step took it one further.
   EXPECT_EQ(again.form.StepCounter, 98);
   EXPECT_NE(again.news.told.back().first, "予想で歩き終わりました");
+
+  // Leaving the mode in a wait ends the walk there.
+  Window left(true);
+  left.mode->Enter();
+  left.events.When([&] { return left.form.Text1.Text() == " 10.0"; }, [&] { left.mode->Leave(); });
+  left.mode->Walk();
+  EXPECT_EQ(left.form.Text1.Text(), "0.0");
+  EXPECT_FALSE(left.form.Shape4[0].Visible());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QFile>
+#include <QBackingStore>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +14,15 @@
 
 namespace wg::test {
 namespace {
+
+// What the window's backing store holds: the pixels the partial repaints
+// left, not a fresh rendering as QWidget::grab would make.
+QImage OnScreen(QWidget& window) {
+  const auto* image = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+  if (image == nullptr) return {};
+  return image->copy(QRect(QPoint(0, 0), window.size() * window.devicePixelRatioF()))
+      .convertToFormat(QImage::Format_RGB32);
+}
 
 class PredictWindow : public StartedProgram {
  protected:
@@ -107,6 +117,20 @@ TEST_F(PredictWindow, APupilDrawsChecksAndWalksThePrediction) {
   Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Canvas().Surface().History().UndoCount(), 0);
   EXPECT_EQ(p.form.gamen.Traces().size(), 2u);
+}
+
+// A stroke repaints only the stretch of time it draws over, and there the
+// line it replaces goes: the screen is as a repaint of everything leaves it.
+TEST_F(PredictWindow, AStrokeOverAnotherLeavesNothingOfItBehind) {
+  Choose(QStringLiteral("予想"));
+  Stroke({{70, 504}, {570, 104}});
+  Stroke({{200, 450}, {400, 300}, {300, 480}});
+  const QImage partial = OnScreen(p.window);
+  ASSERT_FALSE(partial.isNull());
+  p.window.update();
+  for (QWidget* widget : p.window.findChildren<QWidget*>()) widget->update();
+  QApplication::processEvents();
+  EXPECT_EQ(partial, OnScreen(p.window));
 }
 
 TEST_F(PredictWindow, PredictionsAreSavedAndOpenedFaintOverTheBoard) {
