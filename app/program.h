@@ -22,8 +22,9 @@ namespace wg {
 // a problem (the lake problem unless another is given); its view inside the
 // top-level window that scales it; the presenter key, the keys that keep the
 // board and take back the pen, the opening of problem files, the mode
-// "予想", and the names a screen reader gives the controls. Needs the application object and
-// the fonts installed; shows nothing until `window` is shown.
+// "予想", and the names a screen reader gives the controls. Needs the
+// application object and the fonts installed; shows nothing until `window`
+// is shown.
 struct Program {
   explicit Program(model::Problem problem = model::LakeProblem());
   ~Program() { form.SetNews(nullptr); }
