@@ -30,18 +30,21 @@ Program::Program(model::Problem problem)
     : events(ticks),
       form(events, ticks, std::move(problem)),
       runs(WireBehaviour(form)),
+      prediction(form),
       view(StartedUp(form), events, form.FocusOrder()),
       window(view, events, qt::ToQColor(form.BackColor())),
       keys(window, view, CanvasOf(view, form.gamen), events),
       notice(&view, ticks),
       opener(form, window),
-      headingMenu(view, form.Label6) {
+      headingMenu(view, form.Label6),
+      predictionMenu(prediction, form, view, window, CanvasOf(view, form.gamen), headingMenu.Menu()) {
   form.SetNews(&notice);
   NameForScreenReaders(form, view, window);
   // Presentation clickers send PageDown: it goes on from a manual stop, and
   // only there; pressed again while the walk moves on, it does nothing.
   qt::BindKey(window, QKeySequence(Qt::Key_PageDown), form.Command6,
               [runs = runs] { return runs->AtStop(); });
+  headingMenu.Menu().addSeparator();
   QAction* edit = headingMenu.Menu().addAction(QStringLiteral("問題を作る…"));
   edit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   edit->setShortcutContext(Qt::WindowShortcut);

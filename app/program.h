@@ -5,6 +5,7 @@
 
 #include "app/headingmenu.h"
 #include "app/problemeditor.h"
+#include "app/predictionmenu.h"
 #include "app/problemopener.h"
 #include "model/problem.h"
 #include "platform/qt/boardkeys.h"
@@ -13,6 +14,7 @@
 #include "platform/qt/readernotice.h"
 #include "platform/qt/scaledwindow.h"
 #include "platform/steadyticks.h"
+#include "predict/predictmode.h"
 #include "playback/rundriver.h"
 #include "stage/form1.h"
 
@@ -21,9 +23,10 @@ namespace wg {
 // The program as it starts: the window with its behaviour, started up with
 // a problem (the lake problem unless another is given); its view inside the
 // top-level window that scales it; the presenter key, the keys that keep the
-// board and take back the pen, the opening of problem files, the problem editor, and the names a
-// screen reader gives the controls. Needs the application object and
-// the fonts installed; shows nothing until `window` is shown.
+// board and take back the pen, the opening of problem files, the problem
+// editor, the mode "予想", and the names a screen reader gives the controls.
+// Needs the application object and the fonts installed; shows nothing until
+// `window` is shown.
 struct Program {
   explicit Program(model::Problem problem = model::LakeProblem());
   ~Program() { form.SetNews(nullptr); }
@@ -34,6 +37,8 @@ struct Program {
   qt::QtEventPass events;
   Form1 form;
   std::shared_ptr<const playback::RunDriver> runs;
+  // The pupils' predictions; takes the canvas's mouse after the pen.
+  predict::PredictMode prediction;
   qt::FormView view;
   qt::ScaledWindow window;
   qt::BoardKeys keys;
@@ -41,6 +46,7 @@ struct Program {
   qt::ReaderNotice notice;
   ProblemOpener opener;
   HeadingMenu headingMenu;
+  PredictionMenu predictionMenu;
 
   // "問題を作る" (Ctrl+E, or the heading's menu), made when first asked for:
   // a lesson that never opens it pays nothing for it at start-up.

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang's libFuzzer and runs each for a bounded
 # time (seconds, default 20): the speed box reader, and the reading and
-# checking of problem files, seeded with problems/. A crash, a hang or a
-# wrong reading fails.
+# checking of problem files, seeded with problems/, and the reading of
+# prediction files. A crash, a hang or a wrong reading fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
@@ -38,5 +38,22 @@ grep -E 'stat::number_of_executed_units|^Done|ERROR|SUMMARY' "$out/problem.log" 
 if [ "$rc" -ne 0 ]; then
   tail -n 40 "$out/problem.log" >&2
   echo "fuzz: the problem file reader failed (exit $rc)" >&2
+  exit "$rc"
+fi
+
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I. \
+  fuzz/prediction_fuzz.cpp model/predictionfile.cpp model/predictiontext.cpp model/predictioncheck.cpp \
+  model/prediction.cpp model/schedule.cpp model/problem.cpp model/timeline.cpp -o "$out/prediction_fuzz"
+mkdir -p "$out/predictions"
+printf '%s\n' 'title = "学校からＡ湖まで"' 'walker = "Ｐさん"' 'points = [[0.0, 0.0], [0.1, 8.0], [30.0, 2400.0]]' \
+  > "$out/predictions/p.toml"
+printf '%s\n' 'title = "学校からＡ湖まで"' 'walker = "Ｑさん"' 'points = [[50, 3200], [25.04, 1600.5]]' \
+  > "$out/predictions/q.toml"
+"$out/prediction_fuzz" -max_total_time="$seconds" -max_len=4096 -timeout=1 -rss_limit_mb=1024 -print_final_stats=1 \
+  -dict=fuzz/problem.dict "$out/predictions" >"$out/prediction.log" 2>&1 || rc=$?
+grep -E 'stat::number_of_executed_units|^Done|ERROR|SUMMARY' "$out/prediction.log" || true
+if [ "$rc" -ne 0 ]; then
+  tail -n 40 "$out/prediction.log" >&2
+  echo "fuzz: the prediction file reader failed (exit $rc)" >&2
 fi
 exit "$rc"

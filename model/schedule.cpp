@@ -119,6 +119,8 @@ Point Schedule::LegEnd(int walker, int leg) const {
   return {AxisLeft + span.EndTenths * pixelsPerStep, TraceY(MetreTop(span.EndMetres))};
 }
 
+double Schedule::CanvasMetres(double y) const { return (NearTop - (y - TraceY(0))) * problem.Length / RoadPixels; }
+
 int Schedule::GapValue(int step) const {
   if (Walkers() < 2) return 0;
   // Read back from the clock text, so the gap always matches what is shown.

@@ -67,6 +67,9 @@ class Schedule {
   double MinuteX(double minutes) const { return AxisLeft + 10 * minutes * pixelsPerStep; }
   // Window y of a distance along the road.
   double MetreTop(double metres) const { return NearTop - RoadPixels * metres / problem.Length; }
+  // The moment and the distance that a canvas point of the graph stands for.
+  double CanvasMinutes(double x) const { return (x - AxisLeft) / pixelsPerStep / 10; }
+  double CanvasMetres(double y) const;
   // The graph line of a leg runs from its start to the current point; the
   // line of a leg that begins with the run starts a pixel below, on the axis.
   Point LegStart(int walker, int leg) const;

@@ -2,7 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "platform/canvastrace.h"
 #include "platform/container.h"
 #include "platform/drawinglayer.h"
 #include "platform/element.h"
@@ -37,6 +41,17 @@ class Canvas : public Element, public Container {
   void SetLayer(DrawingLayer* value) { layer = value; }
   DrawingLayer* Layer() const { return layer; }
 
+  // Graphs of their own above the drawing, which neither the pen nor its
+  // wipe touches.
+  const std::vector<CanvasTrace>& Traces() const { return traces; }
+  // `changed` is where they changed, when only there.
+  void SetTraces(std::vector<CanvasTrace> value, std::optional<TraceBox> changed = std::nullopt) {
+    traces = std::move(value);
+    if (traceLayer != nullptr) traceLayer->TracesChanged(changed);
+  }
+  void SetTraceLayer(TraceLayer* value) { traceLayer = value; }
+  TraceLayer* TraceLayerOf() const { return traceLayer; }
+
   void Wipe() {
     if (layer != nullptr) layer->Wipe(backColor);
   }
@@ -65,6 +80,8 @@ class Canvas : public Element, public Container {
   float drawWidth = 1;
   ScaleMode scale = ScaleMode::Pixels;
   DrawingLayer* layer = nullptr;
+  std::vector<CanvasTrace> traces;
+  TraceLayer* traceLayer = nullptr;
 };
 
 }  // namespace wg

@@ -88,6 +88,11 @@ void Form1::BuildCatalogue() {
   SetShape(Shape2, ShapeKind::Rectangle, 136, 128, 121, 472, None, 0xE0E0E0);
   SetShape(Shape1[0], ShapeKind::Circle, 144, 600, 50, 33, 0x808000, 0xFFFF00);
   SetShape(Shape1[1], ShapeKind::Circle, 200, 600, 50, 33, 0xFF0000, 0xFFC0C0);
+  // Faint markers behind them: their borders, their fills gone pale over the
+  // road's grey.
+  SetShape(Shape4[0], ShapeKind::Circle, 144, 600, 50, 33, 0x808000, 0xF0F0B0);
+  SetShape(Shape4[1], ShapeKind::Circle, 200, 600, 50, 33, 0xFF0000, 0xF0D4D4);
+  for (int w = 0; w < Shape4.Count(); ++w) Shape4[w].SetVisible(false);
   SetLabel(Label4[0], 136, 648, "Ｐさん", Black, 0xFFFF00, Px(19, true));
   SetLabel(Label5, 200, 648, "Ｑさん", Black, 0xFF8080, Px(19, true));
   SetLine(Line2, 192, 200, 192, 600, Black, 1, true);

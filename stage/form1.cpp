@@ -30,7 +30,7 @@ void Form1::Stack() {
   Container& window = *this;
   for (Element* e : std::vector<Element*>{&Label12, &Label11, &Label10, &Label9, &Line3[0], &Line4[0], &Label8,
                                           &Label7, &Label6, &Line2, &Label5, &Label4[0], &Label3, &Label2, &Label1,
-                                          &Shape1[1], &Shape1[0], &Line1, &Image1, &Shape2}) {
+                                          &Shape1[1], &Shape1[0], &Shape4[1], &Shape4[0], &Line1, &Image1, &Shape2}) {
     Register(*e, window);
   }
   for (Element* e : std::vector<Element*>{&Text1, &Command3, &Command7, &Frame1, &Frame2, &end, &Check5, &Check1,
@@ -86,6 +86,7 @@ void Form1::SetProblem(model::Problem problem) {
   ShowProblem();
   DrawGraphGrid();
   Reset();
+  if (OnProblem) OnProblem();
 }
 
 Line& Form1::GraphLine(int walker, int leg) {
@@ -132,6 +133,7 @@ void Form1::Reset() {
   Command6.SetEnabled(false);
   for (int w = 0; w < schedule->Walkers(); ++w) Shape1[w].SetTop(static_cast<float>(schedule->StartTop(w)));
   Shape3.SetVisible(false);
+  for (int w = 0; w < Shape4.Count(); ++w) Shape4[w].SetVisible(false);
   Park(Text2);
   Park(Text3);
   for (Line* line : {&Line3[0], &Line4[0], &Line3[1], &Line4[1], &Line5, &Line6, &Line9, &Line10, &Line11, &Line12}) {

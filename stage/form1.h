@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -55,6 +56,8 @@ class Form1 : public Window {
   // Shows another problem: title, names, the grid, and the reset, as
   // "初期画面" does. Only after Load.
   void SetProblem(model::Problem problem);
+  // Told once another problem is shown.
+  std::function<void()> OnProblem;
   // The graph line of a walker's leg: the layout's four lines first (P's
   // three legs, Q's one), then the lines for further legs.
   Line& GraphLine(int walker, int leg);
@@ -91,6 +94,9 @@ class Form1 : public Window {
   Picture Image1{"Image1"};
   Shape Shape2{"Shape2"};
   ElementArray<Shape> Shape1{"Shape1", 2};
+  // Where each walker really is while his markers walk a prediction; hidden
+  // otherwise.
+  ElementArray<Shape> Shape4{"Shape4", 2};
   ElementArray<Label> Label4{"Label4", 3};
   Label Label5{"Label5"};
   Line Line2{"Line2"};

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -57,10 +58,12 @@ CanvasClient::CanvasClient(Canvas& model, QWidget* parent)
   // face of its own for that.
   setFont(CaptionFont(model.Font(), QString()));
   model.SetLayer(this);
+  model.SetTraceLayer(this);
 }
 
 CanvasClient::~CanvasClient() {
   if (model.Layer() == this) model.SetLayer(nullptr);
+  if (model.TraceLayerOf() == this) model.SetTraceLayer(nullptr);
 }
 
 // The layer is kept in canvas pixels at the resolution where the canvas is
@@ -102,7 +105,45 @@ void CanvasClient::DrawLine(float x1, float y1, float x2, float y2, Rgb color, f
   update(DeviceAligned(dirty, *this));
 }
 
+void CanvasClient::TracesChanged(const std::optional<TraceBox>& box) {
+  if (!box) {
+    board.BeneathChanged(rect());
+    update();
+    return;
+  }
+  const QRect dirty = DirtyBox(QRectF(box->Left, box->Top, box->Width, box->Height), LayoutScaleOf(*this),
+                               devicePixelRatioF()) & rect();
+  board.BeneathChanged(dirty);
+  update(DeviceAligned(dirty, *this));
+}
+
+void CanvasClient::PaintTraces(QPainter& p, const QRect& box, qreal scale) const {
+  if (model.Traces().empty()) return;
+  p.save();
+  p.setClipRect(box, Qt::IntersectClip);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(scale, scale);
+  for (const CanvasTrace& trace : model.Traces()) {
+    QColor color = ToQColor(trace.Color);
+    if (trace.Faint) color.setAlphaF(1.0 / 3);
+    p.setPen(QPen(color, trace.Width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const auto& run : trace.Runs) {
+      QPolygonF line;
+      for (const CanvasTrace::Point& point : run) line << QPointF(point.X, point.Y);
+      if (line.size() == 1) p.drawPoint(line.front());
+      else p.drawPolyline(line);
+    }
+  }
+  p.restore();
+}
+
 void CanvasClient::PaintDrawing(QPainter& p, const QRect& box, bool onDevicePixels) {
+  const qreal scale = LayoutScaleOf(*this);
+  PaintLayer(p, box, onDevicePixels);
+  PaintTraces(p, box, onDevicePixels ? scale * devicePixelRatioF() : scale);
+}
+
+void CanvasClient::PaintLayer(QPainter& p, const QRect& box, bool onDevicePixels) {
   if (surface.Blank()) {
     p.fillRect(box, surface.Background());
     return;

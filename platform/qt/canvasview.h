@@ -14,13 +14,14 @@ namespace wg::qt {
 // The client area of the canvas: the drawing layer at the device's pixel
 // ratio times the form's scale, the windowless elements over it, the mouse
 // in canvas pixels.
-class CanvasClient : public QWidget, public DrawingLayer {
+class CanvasClient : public QWidget, public DrawingLayer, public TraceLayer {
  public:
   CanvasClient(Canvas& model, QWidget* parent);
   ~CanvasClient() override;
 
   void Wipe(Rgb color) override;
   void DrawLine(float x1, float y1, float x2, float y2, Rgb color, float width) override;
+  void TracesChanged(const std::optional<TraceBox>& box) override;
   const DrawingSurface& Surface() const { return surface; }
   // Take back and bring back a step of the drawing; false when there is none.
   bool Undo();
@@ -40,8 +41,12 @@ class CanvasClient : public QWidget, public DrawingLayer {
 
  private:
   void FitLayer();
-  // Paints the drawing layer (or the canvas's colour) beneath a box.
+  // Paints what lies beneath the elements in a box: the drawing layer (or
+  // the canvas's colour), then the traces.
   void PaintDrawing(QPainter& p, const QRect& box, bool onDevicePixels);
+  void PaintLayer(QPainter& p, const QRect& box, bool onDevicePixels);
+  // Paints the canvas's traces over the drawing, in canvas pixels times `scale`.
+  void PaintTraces(QPainter& p, const QRect& box, qreal scale) const;
   Canvas& model;
   DrawingSurface surface;
   Board board;

@@ -282,9 +282,11 @@ TEST_F(ProblemEditorTest, TheHeadingsMenuOpensTheEditor) {
     ASSERT_EQ(menu() != nullptr, row.shown) << row.at.x();
   }
   QMenu* shown = menu();
-  ASSERT_EQ(shown->actions().size(), 1);
-  EXPECT_EQ(shown->actions()[0]->text(), "問題を作る…");
-  shown->actions()[0]->trigger();
+  QAction* edit = nullptr;
+  for (QAction* action : shown->actions())
+    if (action->text() == "問題を作る…") edit = action;
+  ASSERT_NE(edit, nullptr);
+  edit->trigger();
   shown->close();
   EXPECT_TRUE(p.Editor().isVisible());
 }
