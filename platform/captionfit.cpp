@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -16,8 +16,8 @@ double Rounded(double v) { return std::floor(v + 0.5); }
 // its hinting first rounds the narrower size to whole pixels: the widest
 // stretch from `widest` down to the least at which the caption would fit
 // `room` at `size`, by each of the two guesses.
-std::vector<int> GuessedStretches(const std::vector<double>& design, int size, int widest, double room) {
-  if (design.empty()) return {};
+std::array<int, 2> GuessedStretches(const std::vector<double>& design, int size, int widest, double room) {
+  if (design.empty()) return {LeastStretch - 1, LeastStretch - 1};
   const auto guess = [&](bool wholePixels) {
     for (int stretch = widest; stretch >= LeastStretch; --stretch) {
       const double across = size * stretch / 100.0;
@@ -27,23 +27,24 @@ std::vector<int> GuessedStretches(const std::vector<double>& design, int size, i
     }
     return LeastStretch - 1;
   };
-  std::vector<int> guesses{guess(false), guess(true)};
-  std::sort(guesses.rbegin(), guesses.rend());
-  guesses.erase(std::unique(guesses.begin(), guesses.end()), guesses.end());
-  return guesses;
+  const int a = guess(false);
+  const int b = guess(true);
+  return {std::max(a, b), a == b ? LeastStretch - 1 : std::min(a, b)};
 }
 
 // The widest stretch from `widest` down to the least at which `fits` holds
-// (a narrower stretch never draws wider), if any. Each stretch tried may
+// (a narrower stretch never draws wider), if any; a guess below the least
+// is none. Each stretch tried may
 // cost the renderer a font of its own: the guesses are tried first, and
 // only a wrong guess leads to halving.
 template <typename Fits>
-std::optional<int> WidestStretch(const Fits& fitsAt, int widest, const std::vector<int>& guesses) {
-  std::map<int, bool> tried;
+std::optional<int> WidestStretch(const Fits& fitsAt, int widest, const std::array<int, 2>& guesses) {
+  // What each stretch from the least to the face's own gave, once asked.
+  std::array<signed char, 101 - LeastStretch> tried{};
   const auto fits = [&](int stretch) {
-    const auto at = tried.find(stretch);
-    if (at != tried.end()) return at->second;
-    return tried[stretch] = fitsAt(stretch);
+    signed char& known = tried[static_cast<std::size_t>(stretch - LeastStretch)];
+    if (known == 0) known = fitsAt(stretch) ? 1 : -1;
+    return known > 0;
   };
   int tooWide = widest + 1;  // the narrowest stretch known not to fit
   for (const int guess : guesses) {

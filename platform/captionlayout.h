@@ -12,6 +12,7 @@
 namespace wg {
 
 std::u32string Utf32(std::string_view utf8);
+std::string Utf8(std::u32string_view text);
 
 // The width of `text` in the layout's face: the layout's own widths for the
 // characters and sizes it knows, what the renderer's face gives for others.

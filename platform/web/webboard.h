@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/captionlayout.h"
 #include "platform/dirtyboxes.h"
 #include "platform/element.h"
 #include "platform/layoutfit.h"
@@ -12,6 +14,7 @@
 namespace wg {
 class Canvas;
 class Container;
+class Label;
 }  // namespace wg
 
 namespace wg::web {
@@ -57,6 +60,7 @@ class WebBoard : public ElementObserver {
   void PaintBox(const PixelBox& box);
   void PaintChildren(const Container& container, float x, float y, const PixelBox& box);
   void PaintElement(const Element& element, float x, float y);
+  void PaintLabel(const Label& label, float x, float y);
 
   Window& window;
   std::vector<Element*> elements;
@@ -75,6 +79,15 @@ class WebBoard : public ElementObserver {
     bool operator==(const CanvasLook&) const = default;
   };
   CanvasLook canvasLook;
+  // A label's caption laid out once for what it was laid out from: a run
+  // repaints the labels its lines cross at every step.
+  struct LaidLabel {
+    std::string Caption;
+    FontSpec Font;
+    float Width = 0;
+    std::vector<CaptionPiece> Pieces;
+  };
+  std::vector<LaidLabel> laidLabels;  // by the label's number
 };
 
 }  // namespace wg::web

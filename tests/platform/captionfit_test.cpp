@@ -72,7 +72,9 @@ TEST(CaptionFit, NarrowerThenSmallerNeverBelowFourFifths) {
     const FittedSize got = FitCaption(row.caption, {row.px, false}, row.room, face);
     EXPECT_EQ(got, row.want) << got.Px << " px at " << got.Stretch << " %";
     // Whatever it says fits does fit.
-    if (got.Fits) EXPECT_LE(face.Width(row.caption, got.Px, false, got.Stretch), row.room);
+    if (got.Fits) {
+      EXPECT_LE(face.Width(row.caption, got.Px, false, got.Stretch), row.room);
+    }
   }
 }
 
@@ -127,9 +129,10 @@ TEST(CaptionLayout, WidthsAndPiecesFollowTheLayout) {
   }
 }
 
-TEST(CaptionLayout, ReadsUtf8) {
+TEST(CaptionLayout, ReadsAndWritesUtf8) {
   EXPECT_EQ(Utf32("Ｑさん (m)"), U"Ｑさん (m)");
   EXPECT_EQ(Utf32("\xE3\x81"), U"\uFFFD\uFFFD");  // cut short
+  for (const std::u32string text : {U"Ｑさん (m)", U"é", U"\U0001F600"}) EXPECT_EQ(Utf32(Utf8(text)), text);
 }
 
 }  // namespace
