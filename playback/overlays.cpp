@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/overlays.h"
 
+#include <algorithm>
+
 #include "model/timeline.h"
 #include "playback/graphlines.h"
+#include "stage/textrooms.h"
 
 namespace wg::playback {
 namespace {
@@ -64,7 +67,9 @@ void UpdateOverlays(Form1& form, const model::Schedule& s, int i, const model::R
     cursor.SetY2(503);
   }
 
-  if (Checked(form.Check4)) SetBox(form.Text2, clockText, 510, x - 30);
+  // Near the end of a long axis the box stops short of the axis's unit.
+  if (Checked(form.Check4))
+    SetBox(form.Text2, clockText, 510, std::min(x - 30, double(TimeUnitLeft - TimeNumbersGap - form.Text2.Width())));
 
   if (!both) return;
   // The gap bar starts at P's guide height on his first leg, at his graph
