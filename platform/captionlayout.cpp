@@ -14,10 +14,14 @@ namespace {
 std::vector<CaptionPiece> SpacedPieces(std::u32string_view caption) {
   std::vector<CaptionPiece> spans;
   std::size_t from = 0;
-  for (std::size_t run = caption.find(U"  "); run != std::u32string_view::npos; run = caption.find(U"  ", from)) {
-    if (run > from) spans.push_back({from, run - from, 0, {}});
-    from = run;
-    while (from < caption.size() && caption[from] == U' ') ++from;
+  for (std::size_t at = 0; at < caption.size();) {
+    if (caption[at] != U' ' || at + 1 >= caption.size() || caption[at + 1] != U' ') {
+      ++at;
+      continue;
+    }
+    if (at > from) spans.push_back({from, at - from, 0, {}});
+    while (at < caption.size() && caption[at] == U' ') ++at;
+    from = at;
   }
   if (from < caption.size()) spans.push_back({from, caption.size() - from, 0, {}});
   return spans;

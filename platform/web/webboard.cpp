@@ -221,6 +221,10 @@ void WebBoard::SyncControl(Element& e) {
 }
 
 void WebBoard::ElementChanged(Element& element) {
+  if (element.Kind() == ElementKind::Label) {
+    const auto id = static_cast<std::size_t>(IdOf(element));
+    if (id < laidLabels.size()) laidLabels[id].clear();
+  }
   if (&element == &window) {
     Invalidate();
     return;
@@ -368,12 +372,10 @@ void WebBoard::PaintLabel(const Label& l, float x, float y) {
   page::Fill(x + l.Left(), y + l.Top(), l.Width(), l.Height(), l.BackColor());
   const auto id = static_cast<std::size_t>(IdOf(l));
   if (laidLabels.size() <= id) laidLabels.resize(elements.size());
-  LaidLabel& laid = laidLabels[id];
-  if (laid.Pieces.empty() || laid.Caption != l.Caption() || !(laid.Font == l.Font()) || laid.Width != l.Width()) {
-    laid = {l.Caption(), l.Font(), l.Width(), LayCaption(Utf32(l.Caption()), l.Font(), l.Width(), PageFace())};
-  }
   const std::u32string caption = Utf32(l.Caption());
-  for (const CaptionPiece& piece : laid.Pieces) {
+  std::vector<CaptionPiece>& laid = laidLabels[id];
+  if (laid.empty()) laid = LayCaption(caption, l.Font(), l.Width(), PageFace());
+  for (const CaptionPiece& piece : laid) {
     const FontSpec font{static_cast<float>(piece.Font.Px), l.Font().Bold};
     const float line = page::LineHeight(font.Px);
     page::Text(x + l.Left() + static_cast<float>(piece.Left), y + l.Top() + (l.Height() - line) / 2,

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -79,15 +78,9 @@ class WebBoard : public ElementObserver {
     bool operator==(const CanvasLook&) const = default;
   };
   CanvasLook canvasLook;
-  // A label's caption laid out once for what it was laid out from: a run
-  // repaints the labels its lines cross at every step.
-  struct LaidLabel {
-    std::string Caption;
-    FontSpec Font;
-    float Width = 0;
-    std::vector<CaptionPiece> Pieces;
-  };
-  std::vector<LaidLabel> laidLabels;  // by the label's number
+  // A label's caption laid out once, by the label's number, until the label
+  // changes: a run repaints the labels its lines cross at every step.
+  std::vector<std::vector<CaptionPiece>> laidLabels;
 };
 
 }  // namespace wg::web
