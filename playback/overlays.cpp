@@ -2,8 +2,11 @@
 #include "playback/overlays.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "model/timeline.h"
+#include "platform/textmeasure.h"
 #include "playback/graphlines.h"
 #include "stage/textrooms.h"
 
@@ -76,8 +79,12 @@ void UpdateOverlays(Form1& form, const model::Schedule& s, int i, const model::R
   // after it.
   const double pEnd = pLeg == 0 ? GuideY(p) : TraceY(p);
   if (Checked(form.Check2)) SetGraphLine(form.Line5, x, pEnd, x, GuideY(q));
-  if (Checked(form.Check6))
-    SetBox(form.Text3, model::NumberText(s.GapValue(i)), (pEnd + GuideY(q)) / 2 - 14, x + 5);
+  if (Checked(form.Check6)) {
+    const std::string gap = model::NumberText(s.GapValue(i));
+    TextBox& box = form.Text3;
+    box.SetWidth(std::max(GapBoxWidth, std::ceil(MeasureText(gap, box.Font()).Width) + ValueBoxInset));
+    SetBox(box, gap, (pEnd + GuideY(q)) / 2 - 14, std::min(x + 5, double(CanvasInside - box.Width())));
+  }
 }
 
 }  // namespace wg::playback

@@ -17,4 +17,12 @@ inline constexpr float DistanceNumbersEnd = 64;
 inline constexpr float TimeUnitLeft = 687;
 inline constexpr float TimeNumbersGap = 3;
 
+// The gap's value box, as wide as three digits at rest; a longer gap (a road
+// of 10 km or more) widens it to hold its text, with the box's frame and
+// margins (9 pixels) beside it, and it stays inside the canvas (725 pixels
+// wide inside its border).
+inline constexpr float GapBoxWidth = 49;
+inline constexpr float ValueBoxInset = 9;
+inline constexpr float CanvasInside = 725;
+
 }  // namespace wg
