@@ -93,10 +93,6 @@ QFont CaptionFont(const FontSpec& wanted, const QString& caption) {
   return kept.insert(key, alone).value();
 }
 
-qreal LayoutWidth(const QString& text, const FontSpec& font) {
-  return wg::LayoutWidth(text.toStdU32String(), font, InstalledFaceMeasure());
-}
-
 namespace {
 
 // The design advances of the caption's glyphs, which the guesses at a

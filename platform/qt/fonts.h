@@ -28,10 +28,6 @@ QFont ToQFont(const FontSpec& wanted);
 // the face's own either way.
 QFont CaptionFont(const FontSpec& wanted, const QString& caption);
 
-// The width of `text` in the layout's face: the layout's own widths for the
-// characters and sizes it knows, what the installed face gives for others.
-qreal LayoutWidth(const QString& text, const FontSpec& font);
-
 QString ToQString(std::u32string_view text);
 
 // The installed face as the shared text layout measures it.
