@@ -9,6 +9,7 @@
 #include "platform/web/webdrawinglayer.h"
 #include "platform/web/webeventpass.h"
 #include "platform/web/problemcalls.h"
+#include "platform/web/webface.h"
 #include "platform/web/webinput.h"
 #include "platform/web/webreadernews.h"
 #include "stage/form1.h"
@@ -16,19 +17,13 @@
 
 namespace {
 
-wg::TextSize Measure(const std::string& text, const wg::FontSpec& font) {
-  // The height of a label is the pixel height of its font, as the layout
-  // gives it; the width is what the caption takes in the page's face.
-  return {wg::web::page::Measure(text, font.Px), font.Px};
-}
-
 // The key code the page gives PageDown.
 constexpr int PageDown = 34;
 
 }  // namespace
 
 int main() {
-  wg::SetTextMeasure(&Measure);
+  wg::SetTextMeasure(&wg::web::PageTextSize);
   wg::SteadyTicks ticks;
   wg::web::WebEventPass events(ticks);
   wg::Form1 form(events, ticks);

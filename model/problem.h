@@ -73,6 +73,15 @@ inline constexpr double MinStepMinutes = 1;
 // Numbered lines on either axis.
 inline constexpr int MinNumbers = 2;
 inline constexpr int MaxNumbers = 8;
+// The longest title and name, in characters, that still read in their rooms
+// with each character as wide as a kanji, at the least the fitting goes to
+// (four fifths of the size, and of that width, each advance rounded up to
+// whole pixels). The title, 35 pixels: 23 pixels a character at the least,
+// in 272 from the window's edge to the clock. A name, on the button of both
+// walkers, 16 pixels: 11 a character, two names and the "・" between in 89
+// pixels; on its marker's tag, 19 pixels bold: 14 a character in 60.
+inline constexpr int MaxTitleCharacters = 11;
+inline constexpr int MaxNameCharacters = 3;
 
 // The lesson's own problem, "学校からＡ湖まで": P walks 80 m a minute for 30
 // minutes, rests until 37.5 and walks on at 64; Q walks at 64 throughout;

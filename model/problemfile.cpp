@@ -26,10 +26,23 @@ struct Fault {
 
 std::string Quoted(std::string_view key) { return "「" + std::string(key) + "」"; }
 
-std::string Shown(double value) {
-  std::string text = NumberText(value);
-  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
-  return text;
+std::string Shown(double value) { return PlainNumber(value); }
+
+// Characters, not bytes: each stands in the window as one.
+std::size_t Characters(std::string_view text) {
+  std::size_t count = 0;
+  for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return count;
+}
+
+// A title or a name longer than its room holds at the least the fitting
+// goes to would be drawn unreadable: refused, with how long it may be.
+// A name is short enough to quote; a title may be any length.
+void CheckLength(const toml::node& node, const std::string& text, int most, std::string_view what, bool quoted) {
+  const std::size_t count = Characters(text);
+  if (count > static_cast<std::size_t>(most))
+    Fail(node.source().begin, std::string(what) + "は" + std::to_string(most) + "文字までです（" +
+                                  (quoted ? Quoted(text) + "は" : std::string()) + std::to_string(count) + "文字）");
 }
 
 // The keys a table may hold; any other is a fault at that key.
@@ -156,6 +169,7 @@ class Reader {
   Problem Read(const toml::table& root) {
     OnlyKeys(root, {"title", "road", "time", "walker"});
     problem.Title = Text(Need(root, "title", "ファイル"), "title");
+    CheckLength(*root.get("title"), problem.Title, MaxTitleCharacters, "題名", false);
     ReadRoad(TableAt(Need(root, "road", "ファイル"), "road"));
     ReadTime(TableAt(Need(root, "time", "ファイル"), "time"));
     const toml::node& walkers = Need(root, "walker", "ファイル");
@@ -241,6 +255,7 @@ class Reader {
     OnlyKeys(table, {"name", "from", "start", "legs"});
     Walker walker;
     walker.Name = Text(Need(table, "name", "[[walker]]"), "name");
+    CheckLength(*table.get("name"), walker.Name, MaxNameCharacters, "名前", true);
     if (const toml::node* from = table.get("from")) walker.From = Place(*from, "from");
     if (const toml::node* start = table.get("start")) {
       walker.Start = Number(*start, "start");

@@ -108,6 +108,26 @@ double Schedule::Metres(int walker, double minutes) const {
   return plan.Spans.empty() ? plan.StartMetres : plan.Spans.back().EndMetres;
 }
 
+bool Schedule::AlongOther(int walker, int leg) const {
+  if (Walkers() < 2) return false;
+  const Plan& plan = PlanOf(walker);
+  if (leg < 0 || leg >= static_cast<int>(plan.Spans.size())) return false;
+  const Span& span = plan.Spans[static_cast<std::size_t>(leg)];
+  const int otherWalker = 1 - walker;
+  const Plan& other = PlanOf(otherWalker);
+  // The other's line runs from his setting out to his arrival.
+  if (span.StartTenths < other.StartTenths - Slack || span.EndTenths > other.EndTenths + Slack) return false;
+  const auto same = [&](double tenths) {
+    return std::abs(Metres(otherWalker, tenths / 10) - Metres(walker, tenths / 10)) <= 1e-6 * problem.Length;
+  };
+  if (!same(span.StartTenths) || !same(span.EndTenths)) return false;
+  // Both lines are straight between the other's turns.
+  for (const Span& turn : other.Spans) {
+    if (turn.StartTenths > span.StartTenths && turn.StartTenths < span.EndTenths && !same(turn.StartTenths)) return false;
+  }
+  return true;
+}
+
 Point Schedule::LegStart(int walker, int leg) const {
   const Span& span = PlanOf(walker).Spans[static_cast<std::size_t>(leg)];
   const double y = TraceY(MetreTop(span.StartMetres));

@@ -75,6 +75,9 @@ class Schedule {
   Point LegStart(int walker, int leg) const;
   Point LegEnd(int walker, int leg) const;
 
+  // Whether a walker's line of a leg lies along the other walker's line all
+  // the way, as P's last line lies along Q's in the lake problem.
+  bool AlongOther(int walker, int leg) const;
   // How far apart the walkers are, in whole metres, worked out from the
   // minutes the step's clock text shows.
   int GapValue(int step) const;

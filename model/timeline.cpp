@@ -104,6 +104,14 @@ std::string NumberText(double x) {
   return text;
 }
 
+std::string PlainNumber(double x) {
+  std::string text = NumberText(x);
+  if (!text.empty() && text.front() == ' ') text.erase(0, 1);
+  const std::size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
+  if (text.size() > digits && text[digits] == '.') text.insert(digits, "0");
+  return text;
+}
+
 std::string FormatMinutes(double t) {
   std::string s = NumberText(t);
   if (s.size() >= 2 && s[1] == '.') s = "0" + s.substr(s.size() - 2);

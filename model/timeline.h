@@ -26,6 +26,11 @@ double ClockMinutes(int step);
 // of the blank.
 std::string NumberText(double x);
 
+// A number as the axes and the messages write it: NumberText without its
+// blank, and with the zero before a point that would begin it ("0.4",
+// "-0.4", "12000").
+std::string PlainNumber(double x);
+
 // The clock text: " 12.5", " 5.0", and "0.1" to "0.9" without the blank.
 std::string FormatMinutes(double t);
 

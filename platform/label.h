@@ -6,7 +6,9 @@
 
 namespace wg {
 
-// A caption on one line on an opaque rectangle; its size follows the caption.
+// A caption on one line on an opaque rectangle; its size follows the caption,
+// no wider than its room where it has one: a caption wider than that is
+// fitted into it.
 class Label : public Element {
  public:
   Label(std::string name, int index = -1) : Element(ElementKind::Label, std::move(name), index) {}
@@ -26,11 +28,17 @@ class Label : public Element {
     font = value;
     Fit();
   }
+  // The most the box may be wide; 0 for no bound.
+  float Room() const { return room; }
+  void SetRoom(float value) {
+    room = value;
+    Fit();
+  }
 
  private:
   void Fit() {
     const TextSize size = MeasureText(caption, font);
-    SetWidth(size.Width);
+    SetWidth(room > 0 && size.Width > room ? room : size.Width);
     SetHeight(size.Height);
     Touch();
   }
@@ -39,6 +47,7 @@ class Label : public Element {
   Rgb foreColor = 0x000000;
   Rgb backColor = 0xFFFFFF;
   FontSpec font;
+  float room = 0;
 };
 
 }  // namespace wg

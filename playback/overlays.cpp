@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "playback/overlays.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "model/timeline.h"
+#include "platform/textmeasure.h"
 #include "playback/graphlines.h"
+#include "stage/textrooms.h"
 
 namespace wg::playback {
 namespace {
@@ -64,15 +70,21 @@ void UpdateOverlays(Form1& form, const model::Schedule& s, int i, const model::R
     cursor.SetY2(503);
   }
 
-  if (Checked(form.Check4)) SetBox(form.Text2, clockText, 510, x - 30);
+  // Near the end of a long axis the box stops short of the axis's unit.
+  if (Checked(form.Check4))
+    SetBox(form.Text2, clockText, 510, std::min(x - 30, double(TimeUnitLeft - TimeNumbersGap - form.Text2.Width())));
 
   if (!both) return;
   // The gap bar starts at P's guide height on his first leg, at his graph
   // after it.
   const double pEnd = pLeg == 0 ? GuideY(p) : TraceY(p);
   if (Checked(form.Check2)) SetGraphLine(form.Line5, x, pEnd, x, GuideY(q));
-  if (Checked(form.Check6))
-    SetBox(form.Text3, model::NumberText(s.GapValue(i)), (pEnd + GuideY(q)) / 2 - 14, x + 5);
+  if (Checked(form.Check6)) {
+    const std::string gap = model::NumberText(s.GapValue(i));
+    TextBox& box = form.Text3;
+    box.SetWidth(std::max(GapBoxWidth, std::ceil(MeasureText(gap, box.Font()).Width) + ValueBoxInset));
+    SetBox(box, gap, (pEnd + GuideY(q)) / 2 - 14, std::min(x + 5, double(CanvasInside - box.Width())));
+  }
 }
 
 }  // namespace wg::playback

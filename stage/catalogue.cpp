@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stage/form1.h"
+#include "stage/textrooms.h"
 
 // The window as it is laid out, before start-up changes anything: one row
 // per element, in window pixels, or frame or canvas pixels for what lies in
@@ -163,7 +164,7 @@ void Form1::BuildCatalogue() {
 
   // Value boxes.
   SetTextBox(Text2, 568, 8, 65, 28, "0.0", Alignment::Right, Px(27));
-  SetTextBox(Text3, 648, 8, 49, 28, "000", Alignment::Center, Px(19, true));
+  SetTextBox(Text3, 648, 8, GapBoxWidth, 28, "000", Alignment::Center, Px(19, true));
 
   // Graph and overlay lines, as stubs at the top of the canvas.
   SetLine(Line9, 424, 16, 448, 16, Black, 5);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "stage/textrooms.h"
+
 namespace wg {
 
 Form1::Form1(EventPass& events, TickCounter& ticks) : Form1(events, ticks, model::LakeProblem()) {}
@@ -102,19 +104,18 @@ Line& Form1::GraphLine(int walker, int leg) {
 void Form1::ShowProblem() {
   const model::Problem& problem = schedule->Of();
   SetCaption(problem.Title);
-  // The heading's box is the lake title's at 35 pixels; a longer title is
-  // set smaller to stay in it, clear of the clock.
-  const float box = MeasureText(model::LakeProblem().Title, {35, false}).Width;
-  const float wide = MeasureText(problem.Title, {35, false}).Width;
-  Label6.SetFont({wide > box ? std::floor(35 * box / wide) : 35, false});
+  // A title longer than the lake's is fitted into the room up to the clock.
+  Label6.SetRoom(TitleRoom);
   Label6.SetCaption(problem.Title);
   const std::string& p = problem.Walkers[0].Name;
+  Label4[0].SetRoom(NameTagRoom);
   Label4[0].SetCaption(p);
   Command1.SetCaption(p);
   Command4.SetCaption(p);
   const bool two = problem.Walkers.size() > 1;
   // With one walker the buttons of two say what they are for.
   const std::string both = two ? p + "・" + problem.Walkers[1].Name : "（２人用）";
+  Label5.SetRoom(NameTagRoom);
   if (two) Label5.SetCaption(problem.Walkers[1].Name);
   Command2.SetCaption(both);
   Command5.SetCaption(both);
@@ -129,7 +130,9 @@ void Form1::Reset() {
   NextPressed = 1;
   Option1[0].Select();
   PenColor = 12;
-  Line12.SetBorderWidth(3);
+  // P's third line is thinner only where it runs along Q's, so that Q's
+  // shows beside it.
+  Line12.SetBorderWidth(schedule->AlongOther(0, 2) ? 3 : 5);
   Command6.SetEnabled(false);
   for (int w = 0; w < schedule->Walkers(); ++w) Shape1[w].SetTop(static_cast<float>(schedule->StartTop(w)));
   Shape3.SetVisible(false);

@@ -5,6 +5,7 @@
 
 #include "model/timeline.h"
 #include "stage/form1.h"
+#include "stage/textrooms.h"
 
 namespace wg {
 namespace {
@@ -93,7 +94,7 @@ void Form1::DrawGraphGrid() {
   std::string caption;
   float pen = 0;
   for (int k = 1; k <= times; ++k) {
-    const std::string number = model::NumberText(k * s.TimeStep()).substr(1);
+    const std::string number = model::PlainNumber(k * s.TimeStep());
     const float width = TextWidth(number, TimeDigit, TimePoint, TimeBlank);
     const float left = static_cast<float>(model::Schedule::AxisLeft + k * timePixels) - width / 2 - 1;
     if (k == 1) {
@@ -108,8 +109,10 @@ void Form1::DrawGraphGrid() {
     pen += width;
   }
   Label13.SetTop(510);
+  // The last numbers of a long axis are fitted short of its unit.
+  Label13.SetRoom(TimeUnitLeft - TimeNumbersGap - Label13.Left());
   Label13.SetCaption(caption);
-  Label14.SetLeft(687);
+  Label14.SetLeft(TimeUnitLeft);
   Label14.SetTop(512);
   Label14.SetCaption("(分)");
   Label15.SetLeft(35);
@@ -121,8 +124,11 @@ void Form1::DrawGraphGrid() {
       std::min(Label16.Count(), static_cast<int>(std::floor(problem.Length / s.DistanceStep() + 1e-9)));
   for (StepCounter = 1; StepCounter <= distances; ++StepCounter) {
     Label& number = Label16[StepCounter - 1];
-    const std::string text = model::NumberText(s.DistanceStep() * StepCounter);
-    number.SetLeft(std::max(0.0f, 60 - TextWidth(text, DistanceDigit, DistancePoint, DistanceBlank)));
+    const std::string text = " " + model::PlainNumber(s.DistanceStep() * StepCounter);
+    const float left = std::max(0.0f, 60 - TextWidth(text, DistanceDigit, DistancePoint, DistanceBlank));
+    number.SetLeft(left);
+    // A number too long for the room left of the axis is fitted into it.
+    number.SetRoom(DistanceNumbersEnd - left);
     number.SetTop(static_cast<float>(491 - distancePixels * StepCounter));
     number.SetCaption(text);
     number.SetVisible(true);

@@ -2,6 +2,7 @@
 #include <cassert>
 
 #include "stage/form1.h"
+#include "stage/textrooms.h"
 
 namespace wg {
 
@@ -52,6 +53,7 @@ void Form1::Park(TextBox& box) {
   } else {
     box.SetTop(15);
     box.SetLeft(648);
+    box.SetWidth(GapBoxWidth);
   }
 }
 

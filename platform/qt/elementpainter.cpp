@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/captionlayout.h"
 #include "platform/label.h"
 #include "platform/line.h"
 #include "platform/picture.h"
@@ -95,54 +96,15 @@ Piece LayPiece(const QString& text, const QFont& font) {
   return piece;
 }
 
-// Where a caption's numbers are spaced by runs of blanks (the time axis),
-// each run of other characters is a piece that the layout's widths place.
-struct Span {
-  qsizetype from, length;
-};
-
-std::vector<Span> SpacedPieces(const QString& caption) {
-  std::vector<Span> spans;
-  qsizetype from = 0;
-  for (qsizetype run = caption.indexOf(u"  "); run >= 0; run = caption.indexOf(u"  ", from)) {
-    if (run > from) spans.push_back({from, run - from});
-    from = run;
-    while (from < caption.size() && caption[from] == u' ') ++from;
-  }
-  if (from < caption.size()) spans.push_back({from, caption.size() - from});
-  return spans;
-}
-
 LaidOut Lay(const Label& l) {
-  const QString caption = QString::fromStdString(l.Caption());
+  const std::u32string caption = Utf32(l.Caption());
   const FontSpec& fontSpec = l.Font();
-  const QFont natural = CaptionFont(fontSpec, caption);
-  const std::vector<Span> spans = SpacedPieces(caption);
-  // Where the face gives each piece the layout's place and width, as the
-  // layout's own face does, the caption is drawn whole as it stands.
-  const QFontMetricsF metrics(natural);
-  bool asLaidOut = metrics.horizontalAdvance(caption) <= l.Width();
-  for (const Span& span : spans) {
-    if (spans.size() < 2 || !asLaidOut) break;
-    asLaidOut = metrics.horizontalAdvance(caption.left(span.from)) == LayoutWidth(caption.left(span.from), fontSpec) &&
-                metrics.horizontalAdvance(caption.mid(span.from, span.length)) ==
-                    LayoutWidth(caption.mid(span.from, span.length), fontSpec);
-  }
   LaidOut laid;
-  if (spans.size() < 2 || asLaidOut) {
-    // Aligned left, as every label is, fitted into the layout's box.
-    laid.pieces.push_back(LayPiece(caption, FittedFont(fontSpec, caption, l.Width())));
-  } else {
-    // Each piece centred where the layout puts it.
-    for (const Span& span : spans) {
-      const QString text = caption.mid(span.from, span.length);
-      const qreal left = LayoutWidth(caption.left(span.from), fontSpec);
-      const qreal width = LayoutWidth(text, fontSpec);
-      const QFont font = FittedFont(fontSpec, text, width);
-      Piece piece = LayPiece(text, font);
-      piece.at.setX(left + (width - QFontMetricsF(font).horizontalAdvance(text)) / 2);
-      laid.pieces.push_back(std::move(piece));
-    }
+  for (const CaptionPiece& laidPiece : LayCaption(caption, fontSpec, l.Width(), InstalledFaceMeasure())) {
+    const QString text = ToQString(std::u32string_view(caption).substr(laidPiece.From, laidPiece.Length));
+    Piece piece = LayPiece(text, FittedQFont(laidPiece.Font, fontSpec.Bold, text));
+    piece.at.setX(laidPiece.Left);
+    laid.pieces.push_back(std::move(piece));
   }
   for (Piece& piece : laid.pieces) {
     piece.at.setY((l.Height() - piece.lineHeight) / 2);

@@ -3,8 +3,11 @@
 
 #include <QFont>
 #include <QString>
+#include <string_view>
 
+#include "platform/captionfit.h"
 #include "platform/element.h"
+#include "platform/facemeasure.h"
 
 namespace wg::qt {
 
@@ -25,14 +28,18 @@ QFont ToQFont(const FontSpec& wanted);
 // the face's own either way.
 QFont CaptionFont(const FontSpec& wanted, const QString& caption);
 
-// The width of `text` in the layout's face: the layout's own widths for the
-// characters and sizes it knows, what the installed face gives for others.
-qreal LayoutWidth(const QString& text, const FontSpec& font);
+QString ToQString(std::u32string_view text);
+
+// The installed face as the shared text layout measures it.
+const FaceMeasure& InstalledFaceMeasure();
+
+// The font of a caption at a size the text layout fitted it to.
+QFont FittedQFont(const FittedSize& size, bool bold, const QString& caption);
 
 // The caption's font fitted into `width` pixels: the face's own where it
 // fits, else narrower (stretch) first, then smaller, never below four fifths
-// of either; one rule for every caption, worked out once per face, caption
-// and width.
+// of either (the text layout's one rule for every caption), worked out once
+// per face, caption and width.
 QFont FittedFont(const FontSpec& wanted, const QString& caption, qreal width);
 
 }  // namespace wg::qt

@@ -10,7 +10,7 @@ namespace {
 
 // clang-format off
 EM_JS(void, JsBegin, (float w, float h, int back), { WG.Begin(w, h, back); });
-EM_JS(float, JsMeasure, (const char* text, float px), { return WG.Measure(UTF8ToString(text), px); });
+EM_JS(float, JsMeasure, (const char* text, float px, int stretch), { return WG.Measure(UTF8ToString(text), px, stretch); });
 EM_JS(float, JsLineHeight, (float px), { return WG.LineHeight(px); });
 EM_JS(float, JsScale, (), { return WG.Scale(); });
 EM_JS(void, JsViewport, (double* out), {
@@ -27,8 +27,8 @@ EM_JS(void, JsLine, (float x1, float y1, float x2, float y2, int c, float w, int
 });
 EM_JS(void, JsEllipse, (float x, float y, float d, int border, int fill), { WG.Ellipse(x, y, d, border, fill); });
 EM_JS(void, JsRect, (float x, float y, float w, float h, int c), { WG.Rect(x, y, w, h, c); });
-EM_JS(void, JsText, (float x, float top, const char* text, float px, int bold, int c), {
-  WG.Text(x, top, UTF8ToString(text), px, bold !== 0, c);
+EM_JS(void, JsText, (float x, float top, const char* text, float px, int bold, int stretch, int c), {
+  WG.Text(x, top, UTF8ToString(text), px, bold !== 0, stretch, c);
 });
 EM_JS(void, JsImage, (const char* res, float x, float y, float w, float h), { WG.Image(UTF8ToString(res), x, y, w, h); });
 EM_JS(void, JsSunken, (float x, float y, float w, float h), { WG.Sunken(x, y, w, h); });
@@ -39,8 +39,8 @@ EM_JS(void, JsLayerLine, (float x1, float y1, float x2, float y2, int c, float w
 EM_JS(void, JsLayer, (float x, float y, float w, float h), { WG.Layer(x, y, w, h); });
 EM_JS(void, JsMake, (int id, int kind, int parent, const char* name), { WG.Make(id, kind, parent, UTF8ToString(name)); });
 EM_JS(void, JsPlace, (int id, float x, float y, float w, float h, int visible), { WG.Place(id, x, y, w, h, visible !== 0); });
-EM_JS(void, JsSync, (int id, const char* text, int back, float px, int bold, int flag, int align), {
-  WG.Sync(id, UTF8ToString(text), back, px, bold !== 0, flag, align);
+EM_JS(void, JsSync, (int id, const char* text, int back, float px, int bold, int stretch, int flag, int align), {
+  WG.Sync(id, UTF8ToString(text), back, px, bold !== 0, stretch, flag, align);
 });
 EM_JS(void, JsItems, (int id, const char* items), { WG.Items(id, UTF8ToString(items)); });
 EM_JS(void, JsName, (int id, const char* name, const char* description), {
@@ -71,7 +71,7 @@ int Color(Rgb c) { return static_cast<int>(c & 0xFFFFFF); }
 }  // namespace
 
 void Begin(float width, float height, Rgb back) { JsBegin(width, height, Color(back)); }
-float Measure(const std::string& text, float px) { return JsMeasure(text.c_str(), px); }
+float Measure(const std::string& text, float px, int stretch) { return JsMeasure(text.c_str(), px, stretch); }
 float LineHeight(float px) { return JsLineHeight(px); }
 float Scale() { return JsScale(); }
 void Viewport(double& width, double& height) {
@@ -89,8 +89,8 @@ void Line(float x1, float y1, float x2, float y2, Rgb color, float width, bool d
 }
 void Ellipse(float x, float y, float diameter, int border, int fill) { JsEllipse(x, y, diameter, border, fill); }
 void Rect(float x, float y, float w, float h, Rgb border) { JsRect(x, y, w, h, Color(border)); }
-void Text(float x, float top, const std::string& text, FontSpec font, Rgb color) {
-  JsText(x, top, text.c_str(), font.Px, font.Bold ? 1 : 0, Color(color));
+void Text(float x, float top, const std::string& text, FontSpec font, int stretch, Rgb color) {
+  JsText(x, top, text.c_str(), font.Px, font.Bold ? 1 : 0, stretch, Color(color));
 }
 void Image(const std::string& resource, float x, float y, float w, float h) { JsImage(resource.c_str(), x, y, w, h); }
 void Sunken(float x, float y, float w, float h) { JsSunken(x, y, w, h); }
@@ -105,8 +105,8 @@ void Make(int id, ElementKind kind, int parent, const std::string& name) {
   JsMake(id, static_cast<int>(kind), parent, name.c_str());
 }
 void Place(int id, float x, float y, float w, float h, bool visible) { JsPlace(id, x, y, w, h, visible ? 1 : 0); }
-void Sync(int id, const std::string& text, Rgb back, FontSpec font, int flag, int align) {
-  JsSync(id, text.c_str(), Color(back), font.Px, font.Bold ? 1 : 0, flag, align);
+void Sync(int id, const std::string& text, Rgb back, FontSpec font, int stretch, int flag, int align) {
+  JsSync(id, text.c_str(), Color(back), font.Px, font.Bold ? 1 : 0, stretch, flag, align);
 }
 void Items(int id, const std::string& items) { JsItems(id, items.c_str()); }
 void Name(int id, const std::string& name, const std::string& description) {

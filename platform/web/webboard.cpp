@@ -17,6 +17,7 @@
 #include "platform/shape.h"
 #include "platform/textbox.h"
 #include "platform/web/pagecalls.h"
+#include "platform/web/webface.h"
 
 namespace wg::web {
 namespace {
@@ -69,6 +70,26 @@ void Bounds(const Element& e, float& left, float& top, float& right, float& bott
 }
 
 int Optional(const std::optional<Rgb>& c) { return c ? static_cast<int>(*c) : -1; }
+
+// Where a control draws its caption, as the window's controls have it: a
+// button's face four pixels in from each side, an option's beside its
+// mark, a frame's caption eight pixels in from the left and as far from the
+// right edge, a text box's between its border, padding and the cursor.
+constexpr float ButtonInset = 4;
+constexpr float OptionMark = 18;
+constexpr float FrameInset = 18;
+constexpr float TextBoxInset = 9;
+
+// A control's caption and font fitted into its room.
+struct FittedCaption {
+  FontSpec Font;
+  int Stretch = 100;
+};
+
+FittedCaption Fitted(const std::string& caption, const FontSpec& font, float room, const FaceMeasure& face) {
+  const FittedSize size = FitCaption(Utf32(caption), font, room, face);
+  return {{static_cast<float>(size.Px), font.Bold}, size.Stretch};
+}
 
 }  // namespace
 
@@ -161,32 +182,36 @@ void WebBoard::SyncControl(Element& e) {
     }
     case ElementKind::Button: {
       const auto& b = static_cast<Button&>(e);
-      page::Sync(id, b.Caption(), b.BackColor(), b.Font(), b.Enabled() ? 1 : 0, 0);
+      const FittedCaption f = Fitted(b.Caption(), b.Font(), b.Width() - 2 * ButtonInset, PageFace());
+      page::Sync(id, b.Caption(), b.BackColor(), f.Font, f.Stretch, b.Enabled() ? 1 : 0, 0);
       break;
     }
     case ElementKind::CheckBox: {
       const auto& c = static_cast<CheckBox&>(e);
-      page::Sync(id, "", c.BackColor(), {}, c.Value(), 0);
+      page::Sync(id, "", c.BackColor(), {}, 100, c.Value(), 0);
       break;
     }
     case ElementKind::OptionButton: {
       const auto& o = static_cast<OptionButton&>(e);
-      page::Sync(id, o.Caption(), o.BackColor(), o.Font(), o.Value() ? 1 : 0, 0);
+      const FittedCaption f = Fitted(o.Caption(), o.Font(), o.Width() - OptionMark, PageFace());
+      page::Sync(id, o.Caption(), o.BackColor(), f.Font, f.Stretch, o.Value() ? 1 : 0, 0);
       break;
     }
     case ElementKind::TextBox: {
       const auto& t = static_cast<TextBox&>(e);
-      page::Sync(id, t.Text(), 0xFFFFFF, t.Font(), 0, static_cast<int>(t.Align()));
+      const FittedCaption f = Fitted(t.Text(), t.Font(), t.Width() - TextBoxInset, SizeOnlyFace(PageFace()));
+      page::Sync(id, t.Text(), 0xFFFFFF, f.Font, 100, 0, static_cast<int>(t.Align()));
       break;
     }
     case ElementKind::ComboBox: {
       const auto& c = static_cast<ComboBox&>(e);
-      page::Sync(id, c.Text(), 0xFFFFFF, c.Font(), 0, 0);
+      page::Sync(id, c.Text(), 0xFFFFFF, c.Font(), 100, 0, 0);
       break;
     }
     case ElementKind::Frame: {
       const auto& f = static_cast<Frame&>(e);
-      page::Sync(id, f.Caption(), f.BackColor(), f.Font(), 0, 0);
+      const FittedCaption fitted = Fitted(f.Caption(), f.Font(), f.Width() - FrameInset, PageFace());
+      page::Sync(id, f.Caption(), f.BackColor(), fitted.Font, fitted.Stretch, 0, 0);
       break;
     }
     default:
@@ -196,6 +221,10 @@ void WebBoard::SyncControl(Element& e) {
 }
 
 void WebBoard::ElementChanged(Element& element) {
+  if (element.Kind() == ElementKind::Label) {
+    const auto id = static_cast<std::size_t>(IdOf(element));
+    if (id < laidLabels.size()) laidLabels[id].clear();
+  }
   if (&element == &window) {
     Invalidate();
     return;
@@ -307,13 +336,9 @@ void WebBoard::PaintChildren(const Container& container, float x, float y, const
 
 void WebBoard::PaintElement(const Element& e, float x, float y) {
   switch (e.Kind()) {
-    case ElementKind::Label: {
-      const auto& l = static_cast<const Label&>(e);
-      page::Fill(x + l.Left(), y + l.Top(), l.Width(), l.Height(), l.BackColor());
-      const float line = page::LineHeight(l.Font().Px);
-      page::Text(x + l.Left(), y + l.Top() + (l.Height() - line) / 2, l.Caption(), l.Font(), l.ForeColor());
+    case ElementKind::Label:
+      PaintLabel(static_cast<const Label&>(e), x, y);
       break;
-    }
     case ElementKind::Line: {
       const auto& l = static_cast<const Line&>(e);
       page::Line(x + l.X1(), y + l.Y1(), x + l.X2(), y + l.Y2(), l.Color(), l.BorderWidth(), l.Dashed());
@@ -338,6 +363,24 @@ void WebBoard::PaintElement(const Element& e, float x, float y) {
     }
     default:
       break;
+  }
+}
+
+// Each piece of the caption in the font it was fitted to, its line centred
+// on the box.
+void WebBoard::PaintLabel(const Label& l, float x, float y) {
+  page::Fill(x + l.Left(), y + l.Top(), l.Width(), l.Height(), l.BackColor());
+  const auto id = static_cast<std::size_t>(IdOf(l));
+  if (laidLabels.size() <= id) laidLabels.resize(elements.size());
+  const std::u32string caption = Utf32(l.Caption());
+  std::vector<CaptionPiece>& laid = laidLabels[id];
+  if (laid.empty()) laid = LayCaption(caption, l.Font(), l.Width(), PageFace());
+  for (const CaptionPiece& piece : laid) {
+    const FontSpec font{static_cast<float>(piece.Font.Px), l.Font().Bold};
+    const float line = page::LineHeight(font.Px);
+    page::Text(x + l.Left() + static_cast<float>(piece.Left), y + l.Top() + (l.Height() - line) / 2,
+               Utf8(std::u32string_view(caption).substr(piece.From, piece.Length)), font, piece.Font.Stretch,
+               l.ForeColor());
   }
 }
 

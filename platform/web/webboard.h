@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/captionlayout.h"
 #include "platform/dirtyboxes.h"
 #include "platform/element.h"
 #include "platform/layoutfit.h"
@@ -12,6 +13,7 @@
 namespace wg {
 class Canvas;
 class Container;
+class Label;
 }  // namespace wg
 
 namespace wg::web {
@@ -57,6 +59,7 @@ class WebBoard : public ElementObserver {
   void PaintBox(const PixelBox& box);
   void PaintChildren(const Container& container, float x, float y, const PixelBox& box);
   void PaintElement(const Element& element, float x, float y);
+  void PaintLabel(const Label& label, float x, float y);
 
   Window& window;
   std::vector<Element*> elements;
@@ -75,6 +78,9 @@ class WebBoard : public ElementObserver {
     bool operator==(const CanvasLook&) const = default;
   };
   CanvasLook canvasLook;
+  // A label's caption laid out once, by the label's number, until the label
+  // changes: a run repaints the labels its lines cross at every step.
+  std::vector<std::vector<CaptionPiece>> laidLabels;
 };
 
 }  // namespace wg::web

@@ -153,7 +153,7 @@ TEST(ProblemDraft, EditsKeepOneOrTwoWalkersAndOneToEightLegs) {
 std::vector<ProblemDraft> EditorsDrafts() {
   std::vector<ProblemDraft> drafts{TemplateDraft()};
   ProblemDraft fractions = TemplateDraft();
-  fractions.Title = "分数と \"引用\" と \\";
+  fractions.Title = "分数と\"引用\"と\\";
   fractions.Metres = "１２００";
   fractions.AxisMinutes = "４０";
   fractions.StopEvery = "10/3";

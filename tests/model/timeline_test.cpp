@@ -128,6 +128,20 @@ TEST(Timeline, NumberText) {
   }
 }
 
+// The axes and the messages keep the zero before the point.
+TEST(Timeline, PlainNumber) {
+  const struct {
+    double x;
+    const char* text;
+  } rows[] = {
+      {0, "0"}, {0.4, "0.4"}, {0.001, "0.001"}, {-0.4, "-0.4"}, {12000, "12000"}, {-2.5, "-2.5"}, {2.5, "2.5"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    EXPECT_EQ(PlainNumber(row.x), row.text);
+  }
+}
+
 TEST(Timeline, ReadNumber) {
   const struct {
     const char* text;

@@ -120,6 +120,40 @@ TEST_F(ProblemTest, WalkersFromBothEndsMeetAndEachStaysWhereHeArrived) {
   EXPECT_FLOAT_EQ(form.Shape1[1].Top(), 600);
 }
 
+// The gap's value box holds the gap of a long road whole: it widens to its
+// text at the box's own size, and stays inside the canvas near its right
+// edge; the reset gives it back its width.
+TEST_F(ProblemTest, TheGapsBoxHoldsALongRoadsGapInsideTheCanvas) {
+  model::Problem p = Meeting();
+  p.Length = 100000;
+  p.AxisMinutes = 300;
+  p.Walkers = {{"兄", 0, End::Near, {Walk(400, 250)}}, {"弟", 0, End::Far, {Rest(295), Walk(20000, 5, End::Near)}}};
+  form.SetProblem(p);
+  CheckAll();
+  struct Seen {
+    std::string text;
+    float left, width;
+  };
+  std::map<int, Seen> at;
+  for (const int step : {2999, 10}) {
+    events.Watch([this, step, &at] {
+      if (form.StepCounter == step && at.count(step) == 0)
+        at[step] = {form.Text3.Text(), form.Text3.Left(), form.Text3.Width()};
+    });
+  }
+  form.Command2.Click();
+  ASSERT_EQ(at.size(), 2u);
+  for (const auto& [step, seen] : at) {
+    SCOPED_TRACE(step);
+    EXPECT_GE(seen.width, MeasureText(seen.text, form.Text3.Font()).Width + 9) << seen.text;
+    EXPECT_LE(seen.left + seen.width, 725);
+  }
+  EXPECT_EQ(at.at(2999).text, " 99960");
+  EXPECT_EQ(at.at(10).text, " 80000");
+  form.Command3.Click();
+  EXPECT_EQ(form.Text3.Width(), 49);
+}
+
 TEST_F(ProblemTest, ManualStopsAtEveryMultipleOfTheProblemsInterval) {
   form.SetProblem(Errand());
   std::vector<int> stops;

@@ -7,6 +7,7 @@
 
 #include "model/timeline.h"
 #include "stage/form1.h"
+#include "stage/textrooms.h"
 #include "tests/stage/quietevents.h"
 
 namespace wg::test {
@@ -53,6 +54,8 @@ TEST(ProblemGrid, NumbersStandOnTheirLinesForAnyAxes) {
   const GridRow rows[] = {
       {3200, 60, 10, 400, 13, 9}, {1800, 30, 5, 300, 13, 6}, {2400, 50, 10, 400, 10, 6},
       {1200, 60, 10, 200, 13, 6}, {1500, 20, 4, 250, 10, 6}, {500, 45, 10, 100, 9, 5},
+      // Numbers below 1 keep their zero: "0.4", not ".4".
+      {2, 2, 0.4, 0.4, 10, 5},
   };
   for (const GridRow& row : rows) {
     SCOPED_TRACE(std::to_string(row.metres) + " m, " + std::to_string(row.minutes) + " min");
@@ -67,7 +70,7 @@ TEST(ProblemGrid, NumbersStandOnTheirLinesForAnyAxes) {
     const int times = static_cast<int>(std::floor(row.minutes / row.timeStep + 1e-9));
     ASSERT_EQ(static_cast<int>(lefts.size()), times) << form.Label13.Caption();
     for (int k = 1; k <= times; ++k) {
-      const std::string number = model::NumberText(k * row.timeStep).substr(1);
+      const std::string number = model::PlainNumber(k * row.timeStep);
       float width = 0;
       for (char c : number) width += c == '.' ? 5 : 14;
       const float target = static_cast<float>(s.MinuteX(k * row.timeStep)) - width / 2 - 1;
@@ -79,7 +82,7 @@ TEST(ProblemGrid, NumbersStandOnTheirLinesForAnyAxes) {
       const Label& number = form.Label16[k];
       EXPECT_EQ(number.Visible(), k < distances) << k;
       if (k >= distances) continue;
-      EXPECT_EQ(number.Caption(), model::NumberText((k + 1) * row.distanceStep));
+      EXPECT_EQ(number.Caption(), " " + model::PlainNumber((k + 1) * row.distanceStep));
       EXPECT_FLOAT_EQ(number.Top(), static_cast<float>(model::TraceY(s.MetreTop((k + 1) * row.distanceStep)) - 13));
     }
     int shownAcross = 0;
@@ -94,17 +97,46 @@ TEST(ProblemGrid, NumbersStandOnTheirLinesForAnyAxes) {
   }
 }
 
-// A title longer than the lesson's is set smaller, to keep clear of the clock.
-TEST(ProblemGrid, ALongTitleIsSetSmaller) {
+// A title longer than the lesson's keeps clear of the clock: its box ends
+// at its room, and the renderer fits the caption into it.
+TEST(ProblemGrid, ALongTitleKeepsClearOfTheClock) {
   QuietEvents events;
   model::Problem p = model::LakeProblem();
   p.Title = "とても長い題名の問題を一つ";
   Form1 form(events, events, p);
   form.Load();
-  EXPECT_LT(form.Label6.Font().Px, 35);
-  EXPECT_LE(form.Label6.Width(), MeasureText(model::LakeProblem().Title, {35, false}).Width);
+  EXPECT_EQ(form.Label6.Font().Px, 35);
+  EXPECT_EQ(form.Label6.Width(), TitleRoom);
+  EXPECT_LE(form.Label6.Left() + form.Label6.Width(), form.Label1.Left() - 8);
   form.SetProblem(model::LakeProblem());
   EXPECT_EQ(form.Label6.Font().Px, 35);
+}
+
+// P's third line is drawn thinner than his others only where it runs along
+// Q's, so that Q's shows beside it; elsewhere a thin line would mean nothing.
+TEST(ProblemGrid, ALegIsThinOnlyAlongTheOtherWalkersLine) {
+  using model::End;
+  const model::Walker q{"Ｑ", 0, End::Near, {{false, 64, End::Far, 50}}};
+  const struct {
+    const char* why;
+    std::vector<model::Walker> walkers;
+    float width;
+  } rows[] = {
+      {"the lake: P's last leg along Q's", model::LakeProblem().Walkers, 3},
+      {"three legs of P, the last apart from Q's",
+       {{"Ｐ", 0, End::Near, {{false, 80, End::Far, 30}, {true, 0, End::Far, 5}, {false, 80, End::Far, 10}}}, q},
+       5},
+      {"Q sets out late and meets P only at the lake", {model::LakeProblem().Walkers[0], {"Ｑ", 45, End::Near, {{false, 640, End::Far, 5}}}}, 5},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.why);
+    QuietEvents events;
+    model::Problem p = model::LakeProblem();
+    p.Walkers = row.walkers;
+    Form1 form(events, events, p);
+    form.Load();
+    EXPECT_EQ(form.Line12.BorderWidth(), row.width);
+  }
 }
 
 }  // namespace

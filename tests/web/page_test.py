@@ -133,6 +133,30 @@ class PageTest(unittest.TestCase):
         with open(WINDOW_SHOT, "rb") as f:
             self.LikeTheWindow(DecodePng(f.read()))
 
+    def test_labels_stand_where_the_windows_stand(self):
+        page = self.browser.Shot()
+        window = DecodePng(open(WINDOW_SHOT, "rb").read())
+
+        # The run of the label's own colour along one row from its left edge:
+        # its box, where the caption's ink leaves that row bare.
+        def Box(shot, x, y, colour):
+            end = x
+            while end < shot.width and Near(shot.At(end, y), colour, 4):
+                end += 1
+            return end - x
+
+        # Label, its left, a row inside its box clear of the ink, its colour
+        # and its width in the layout.
+        rows = [
+            ("P's name tag", 136, 648, YELLOW, 48),
+            ("Q's name tag", 200, 648, (0xFF, 0x80, 0x80), 50),
+            ("the title", 8, 8, (0x00, 0x80, 0x00), 254),
+        ]
+        for name, x, y, colour, width in rows:
+            with self.subTest(name):
+                self.assertEqual(Box(window, x, y, colour), width, "the window's box")
+                self.assertEqual(Box(page, x, y, colour), width, "the page's box")
+
     def test_runs_at_speed_zero_reach_the_lake(self):
         rows = [
             ("Command1", [(169, 216, YELLOW)], [(225, 616, PINK)]),

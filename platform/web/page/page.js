@@ -50,23 +50,25 @@ var WG = (function () {
     return "#" + (rgb >>> 0).toString(16).padStart(6, "0");
   }
 
-  // A caption's advances as the window's face gives them: each character's
-  // advance rounded to whole pixels, as a fully hinted face has them.
+  // A caption's advances as the page's face gives them, `stretch` percent
+  // wide: each character's advance rounded to whole pixels, as a fully
+  // hinted face has them.
   function PixelSize(px) {
     return Math.floor(px + 0.5);
   }
-  function Advance(cp, size) {
+  function Advance(cp, size, stretch) {
+    const across = (size * (stretch || 100)) / 100;
     if (metrics !== null && metrics.advances[cp] !== undefined) {
-      return Math.round((metrics.advances[cp] * size) / metrics.units);
+      return Math.round((metrics.advances[cp] * across) / metrics.units);
     }
     if (measurer === null) measurer = document.createElement("canvas").getContext("2d");
     measurer.font = size + "px " + face + ", sans-serif";
-    return Math.round(measurer.measureText(String.fromCodePoint(cp)).width);
+    return Math.round((measurer.measureText(String.fromCodePoint(cp)).width * across) / size);
   }
-  function Measure(text, px) {
+  function Measure(text, px, stretch) {
     const size = PixelSize(px);
     let width = 0;
-    for (const ch of text) width += Advance(ch.codePointAt(0), size);
+    for (const ch of text) width += Advance(ch.codePointAt(0), size, stretch);
     return width;
   }
   function Ascent(px) {
@@ -349,6 +351,14 @@ var WG = (function () {
   function FontCss(el, px, bold) {
     el.style.font = FontOf(px, bold);
   }
+  // The face has no narrower widths of its own: a caption fitted narrower
+  // is drawn at its size and pressed together, from `origin`.
+  function Narrowed(el, stretch, origin) {
+    const s = (stretch || 100) / 100;
+    el.style.display = s === 1 ? "" : "inline-block";
+    el.style.transform = s === 1 ? "" : "scaleX(" + s + ")";
+    el.style.transformOrigin = origin;
+  }
 
   return {
     Input: Input,
@@ -519,18 +529,24 @@ var WG = (function () {
       ctx.lineWidth = 1;
       ctx.strokeRect(x + 0.5, y + 0.5, w - 1, h - 1);
     },
-    // Each character at its whole-pixel place, as the window lays it out.
-    Text(x, top, text, px, bold, rgb) {
+    // Each character at its whole-pixel place, as the window lays it out;
+    // a caption fitted narrower is pressed together.
+    Text(x, top, text, px, bold, stretch, rgb) {
       const size = PixelSize(px);
+      const s = stretch / 100;
       ctx.font = FontOf(px, bold);
       ctx.fillStyle = Css(rgb);
       ctx.textBaseline = "alphabetic";
       const baseline = top + Ascent(px);
-      let at = x;
+      ctx.save();
+      ctx.translate(x, 0);
+      ctx.scale(s, 1);
+      let at = 0;
       for (const ch of text) {
-        ctx.fillText(ch, at, baseline);
-        at += Advance(ch.codePointAt(0), size);
+        ctx.fillText(ch, at / s, baseline);
+        at += Advance(ch.codePointAt(0), size, stretch);
       }
+      ctx.restore();
     },
     Image(resource, x, y, w, h) {
       const img = images[resource];
@@ -617,26 +633,34 @@ var WG = (function () {
       Place(c.el, x, y, w, h);
       c.el.hidden = !visible;
     },
-    Sync(id, text, back, px, bold, flag, align) {
+    Sync(id, text, back, px, bold, stretch, flag, align) {
       const c = controls[id];
       if (c === undefined) return;
-      const key = [text, back, px, bold, flag, align].join("\u0001");
+      const key = [text, back, px, bold, stretch, flag, align].join("\u0001");
       if (c.synced === key) return;
       c.synced = key;
       const el = c.el;
       switch (c.kind) {
-        case Kind.Button:
-          el.textContent = text;
+        case Kind.Button: {
+          if (c.caption === undefined) {
+            c.caption = document.createElement("span");
+            c.caption.style.whiteSpace = "nowrap";
+            el.replaceChildren(c.caption);
+          }
+          c.caption.textContent = text;
+          Narrowed(c.caption, stretch, "50% 50%");
           el.style.background = Css(back);
           FontCss(el, px, bold);
           el.disabled = !flag;
           break;
+        }
         case Kind.CheckBox:
           el.checked = flag !== 0;
           el.style.background = Css(back);
           break;
         case Kind.Option:
           c.caption.textContent = text;
+          Narrowed(c.caption, stretch, "0 0");
           c.mark.checked = flag !== 0;
           el.style.background = Css(back);
           FontCss(el, px, bold);
@@ -653,6 +677,7 @@ var WG = (function () {
           break;
         case Kind.Frame:
           c.legend.textContent = text;
+          Narrowed(c.legend, stretch, "0 0");
           c.legend.style.background = Css(back);
           el.style.background = Css(back);
           FontCss(c.legend, px, bold);
