@@ -35,6 +35,18 @@ void LayerFit();
 void LayerWipe();
 void LayerLine(float x1, float y1, float x2, float y2, Rgb color, float width);
 void Layer(float x, float y, float w, float h);
+// The steps of the drawing (page/layersteps.js): the layer as a stroke
+// finds it, the stroke's box of canvas pixels or the layer a wipe takes
+// away kept as step `id` (their bytes), put back before or after, dropped.
+void KeepBeforeStroke();
+int KeepStroke(int id, float x, float y, float w, float h);
+int KeepWipe(int id);
+void ApplyStep(int id, bool after);
+void ForgetStep(int id);
+// A picture of the whole board at `ratio` device pixels per layout pixel
+// is painted between these two; the page finishes it with its controls.
+void PictureBegin(float ratio);
+void PictureEnd();
 
 void Make(int id, ElementKind kind, int parent, const std::string& name);
 void Place(int id, float x, float y, float w, float h, bool visible);
@@ -54,7 +66,7 @@ struct Input {
   float A = 0, B = 0, C = 0, D = 0;
   std::string Text;
 };
-enum InputKind { None = 0, Click = 1, TextChange = 2, Down = 3, Move = 4, Up = 5, Resize = 6, Key = 7 };
+enum InputKind { None = 0, Click = 1, TextChange = 2, Down = 3, Move = 4, Up = 5, Resize = 6, Key = 7, Picture = 8 };
 // The oldest queued input, or one of kind None.
 Input Take();
 // Suspends the whole program until input is queued or `ms` have passed

@@ -256,6 +256,15 @@ void WebBoard::Paint() {
   }
 }
 
+void WebBoard::PaintPicture(float ratio) {
+  // The controls the picture is finished with show the model as it is now.
+  for (Element* e : unsynced) SyncControl(*e);
+  unsynced.clear();
+  page::PictureBegin(ratio);
+  PaintBox({0, 0, static_cast<int>(window.Width()), static_cast<int>(window.Height())});
+  page::PictureEnd();
+}
+
 // A box repainted on its own must end on whole device pixels: an edge
 // inside a device pixel would blend the repaint with what was there, and
 // leave the box's outline on the board.

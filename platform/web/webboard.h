@@ -35,6 +35,10 @@ class WebBoard : public ElementObserver {
   // anew there.
   void FitViewport();
   const LayoutFit& Fit() const { return fit; }
+  // The whole board as it stands, painted into the page's picture at
+  // `ratio` device pixels per layout pixel; the board itself is left as
+  // it was.
+  void PaintPicture(float ratio);
   // The whole board is painted anew.
   void Invalidate();
   // A box of window pixels is painted anew.

@@ -108,7 +108,9 @@ class Browser:
         self.width, self.height, self.ratio = width, height, ratio
 
     def Open(self, path):
-        self.call("Page.navigate", url="file://" + os.path.abspath(path))
+        """A file from disk, or an http(s) address."""
+        url = path if path.startswith(("http:", "https:")) else "file://" + os.path.abspath(path)
+        self.call("Page.navigate", url=url)
         self.WaitFor("typeof WG !== 'undefined' && document.querySelector('.wg-button') !== null", 30)
 
     def Eval(self, expression, awaited=False):
@@ -147,9 +149,18 @@ class Browser:
     def Touch(self, kind, points):
         self.call("Input.dispatchTouchEvent", type=kind, touchPoints=[{"x": x, "y": y} for x, y in points])
 
-    def Key(self, key, code, keycode):
+    # Modifiers as the protocol counts them.
+    CTRL, SHIFT = 2, 8
+
+    def Key(self, key, code, keycode, modifiers=0):
         for kind in ("rawKeyDown", "keyUp"):
-            self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=keycode)
+            self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=keycode,
+                      modifiers=modifiers)
+
+    def Ctrl(self, letter, shift=False):
+        """Ctrl and a letter key, with Shift where asked."""
+        modifiers = self.CTRL | (self.SHIFT if shift else 0)
+        self.Key(letter.upper() if shift else letter, "Key" + letter.upper(), ord(letter.upper()), modifiers)
 
     def Type(self, text):
         self.call("Input.insertText", text=text)

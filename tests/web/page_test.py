@@ -3,7 +3,8 @@
 """The built page opened from disk in headless Chromium and driven with real
 mouse, key and touch input: its first screen beside the window's, runs to
 the lake, a run nested in another, strokes under the pointer, the long
-press, the end page, and no script error.
+press, the end page, and no script error; the keeping of the board
+(keep_test.py) runs with them.
 
 usage: page_test.py build-web/walkgraph.html window-initial.png
 """
@@ -14,6 +15,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, DecodePng  # noqa: E402
+import keep_test  # noqa: E402
+from keep_test import KeepTest  # noqa: E402,F401
 
 PAGE = None
 WINDOW_SHOT = None
@@ -293,4 +296,5 @@ class PageTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PAGE, WINDOW_SHOT = sys.argv[1], sys.argv[2]
+    keep_test.PAGE = PAGE
     unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

@@ -32,7 +32,7 @@ var WG = (function () {
   };
 
   // Input for the program: [kind, element, a, b, c, d] and maybe a text.
-  const Input = { Click: 1, Text: 2, Down: 3, Move: 4, Up: 5, Resize: 6, Key: 7 };
+  const Input = { Click: 1, Text: 2, Down: 3, Move: 4, Up: 5, Resize: 6, Key: 7, Picture: 8 };
 
   function Post(item) {
     if (ended) return;
@@ -137,8 +137,14 @@ var WG = (function () {
     }
   }
 
+  // A picture of the board is painted into a context of its own, at its
+  // own device pixels per layout pixel; the board's own waits meanwhile.
+  let target = null;
+  function K() {
+    return target !== null ? target.k : scale * ratio;
+  }
   function Transform() {
-    const k = scale * ratio;
+    const k = K();
     ctx.setTransform(k, 0, 0, k, 0, 0);
   }
 
@@ -439,8 +445,29 @@ var WG = (function () {
       });
     },
     Scale() {
-      return scale * ratio;
+      return K();
     },
+    // Paints go to `context` at `k` device pixels per layout pixel until
+    // Target(null) gives the board back.
+    Target(context, k) {
+      if (context === null) {
+        if (target === null) return;
+        ctx = target.board;
+        target = null;
+      } else {
+        target = { board: ctx, k: k };
+        ctx = context;
+      }
+      Transform();
+    },
+    // Input from the page's other scripts: [kind, element, a, b, c, d].
+    Post: Post,
+    // The canvas's drawing layer as it stands, for the steps Ctrl+Z takes
+    // back (layersteps.js).
+    Drawing() {
+      return canvas;
+    },
+    Css: Css,
 
     // Painting, in layout pixels.
     Clip(x, y, w, h) {
@@ -579,7 +606,7 @@ var WG = (function () {
     // white and beneath its elements.
     Layer(x, y, w, h) {
       if (canvas.layer === null) return;
-      ctx.imageSmoothingEnabled = canvas.layerRatio !== scale * ratio;
+      ctx.imageSmoothingEnabled = canvas.layerRatio !== K();
       ctx.drawImage(canvas.layer, x, y, w, h);
     },
 
