@@ -42,6 +42,9 @@ EM_JS(int, JsKeepStroke, (int id, float x, float y, float w, float h), { return 
 EM_JS(int, JsKeepWipe, (int id), { return WGSteps.Wipe(id); });
 EM_JS(void, JsApplyStep, (int id, int after), { WGSteps.Apply(id, after !== 0); });
 EM_JS(void, JsForgetStep, (int id), { WGSteps.Forget(id); });
+EM_JS(void, JsKeepBegin, (int slot), { WGKept.Begin(slot); });
+EM_JS(void, JsKeepEnd, (), { WGKept.End(); });
+EM_JS(int, JsKept, (int slot, float x, float y, float w, float h), { return WGKept.Copy(slot, x, y, w, h); });
 EM_JS(void, JsPictureBegin, (float ratio), { WGKeep.PictureBegin(ratio); });
 EM_JS(void, JsPictureEnd, (), { WGKeep.PictureEnd(); });
 EM_JS(void, JsMake, (int id, int kind, int parent, const char* name), { WG.Make(id, kind, parent, UTF8ToString(name)); });
@@ -114,6 +117,9 @@ int KeepStroke(int id, float x, float y, float w, float h) { return JsKeepStroke
 int KeepWipe(int id) { return JsKeepWipe(id); }
 void ApplyStep(int id, bool after) { JsApplyStep(id, after ? 1 : 0); }
 void ForgetStep(int id) { JsForgetStep(id); }
+void KeepBegin(int slot) { JsKeepBegin(slot); }
+void KeepEnd() { JsKeepEnd(); }
+bool Kept(int slot, float x, float y, float w, float h) { return JsKept(slot, x, y, w, h) != 0; }
 void PictureBegin(float ratio) { JsPictureBegin(ratio); }
 void PictureEnd() { JsPictureEnd(); }
 void Make(int id, ElementKind kind, int parent, const std::string& name) {

@@ -43,6 +43,12 @@ int KeepStroke(int id, float x, float y, float w, float h);
 int KeepWipe(int id);
 void ApplyStep(int id, bool after);
 void ForgetStep(int id);
+// The board's kept pictures (page/kept.js): painted between KeepBegin and
+// KeepEnd at the board's resolution, and a box copied from one onto the
+// board; the canvas's is refused while its drawing is not blank.
+void KeepBegin(int slot);
+void KeepEnd();
+bool Kept(int slot, float x, float y, float w, float h);
 // A picture of the whole board at `ratio` device pixels per layout pixel
 // is painted between these two; the page finishes it with its controls.
 void PictureBegin(float ratio);

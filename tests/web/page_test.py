@@ -4,7 +4,8 @@
 mouse, key and touch input: its first screen beside the window's, runs to
 the lake, a run nested in another, strokes under the pointer, the long
 press, the end page, and no script error; the keeping of the board
-(keep_test.py) runs with them.
+(keep_test.py) and the repaints beside a whole one (repaint_test.py) run
+with them.
 
 usage: page_test.py build-web/walkgraph.html window-initial.png
 """
@@ -16,7 +17,9 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, DecodePng  # noqa: E402
 import keep_test  # noqa: E402
+import repaint_test  # noqa: E402
 from keep_test import KeepTest  # noqa: E402,F401
+from repaint_test import RepaintTest  # noqa: E402,F401
 
 PAGE = None
 WINDOW_SHOT = None
@@ -296,5 +299,5 @@ class PageTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PAGE, WINDOW_SHOT = sys.argv[1], sys.argv[2]
-    keep_test.PAGE = PAGE
+    keep_test.PAGE = repaint_test.PAGE = PAGE
     unittest.main(argv=sys.argv[:1] + sys.argv[3:], verbosity=2)

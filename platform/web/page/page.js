@@ -228,11 +228,19 @@ var WG = (function () {
     board.addEventListener("pointercancel", up);
   }
 
+  // Style written again, even unchanged, costs the page a style pass: each
+  // property is written only when it changes.
+  function SetStyle(el, name, value) {
+    const was = el.wgStyle || (el.wgStyle = {});
+    if (was[name] === value) return;
+    was[name] = value;
+    el.style[name] = value;
+  }
   function Place(el, x, y, w, h) {
-    el.style.left = x + "px";
-    el.style.top = y + "px";
-    el.style.width = w + "px";
-    el.style.height = h + "px";
+    SetStyle(el, "left", x + "px");
+    SetStyle(el, "top", y + "px");
+    SetStyle(el, "width", w + "px");
+    SetStyle(el, "height", h + "px");
   }
 
   // DOM controls for the elements with windows of their own.
@@ -340,7 +348,7 @@ var WG = (function () {
   }
 
   function FontCss(el, px, bold) {
-    el.style.font = FontOf(px, bold);
+    SetStyle(el, "font", FontOf(px, bold));
   }
 
   return {
@@ -459,6 +467,10 @@ var WG = (function () {
         ctx = context;
       }
       Transform();
+    },
+    // The context the board is painted with now.
+    Context() {
+      return ctx;
     },
     // Input from the page's other scripts: [kind, element, a, b, c, d].
     Post: Post,
@@ -617,12 +629,8 @@ var WG = (function () {
     Place(id, x, y, w, h, visible) {
       const c = controls[id];
       if (c === undefined) return;
-      // Style written again, even unchanged, costs the page a style pass.
-      const key = x + "," + y + "," + w + "," + h + "," + visible;
-      if (c.placed === key) return;
-      c.placed = key;
       Place(c.el, x, y, w, h);
-      c.el.hidden = !visible;
+      if (c.el.hidden !== !visible) c.el.hidden = !visible;
     },
     Sync(id, text, back, px, bold, flag, align) {
       const c = controls[id];
@@ -633,8 +641,8 @@ var WG = (function () {
       const el = c.el;
       switch (c.kind) {
         case Kind.Button:
-          el.textContent = text;
-          el.style.background = Css(back);
+          if (el.textContent !== text) el.textContent = text;
+          SetStyle(el, "background", Css(back));
           FontCss(el, px, bold);
           el.disabled = !flag;
           break;
@@ -651,7 +659,7 @@ var WG = (function () {
         case Kind.TextBox:
           if (el.value !== text) el.value = text;
           if (c.live !== undefined && c.live.textContent !== text) c.live.textContent = text;
-          el.style.textAlign = ["left", "right", "center"][align] || "left";
+          SetStyle(el, "textAlign", ["left", "right", "center"][align] || "left");
           FontCss(el, px, bold);
           break;
         case Kind.Combo:
