@@ -14,6 +14,8 @@ alternating rounds, medians printed as a markdown table.
   repainted in their boxes and the three value boxes written, paced by the
   page's wait.
 - pacing: the run's wall time against 501 steps of 20 ms, both sides.
+- idle: the browser's processor time while the page stands still after its
+  first frame, beside the same with a blank page.
 - the page's size.
 
 usage: webbench.py build-web/walkgraph.html build-bench/bench ROUNDS
@@ -124,6 +126,18 @@ def FloorRun(browser, folder):
     return ProcessorSeconds(browser.process.pid) - before, browser.Eval("(runEnd - runStart) / 1000")
 
 
+IDLE_SECONDS = 5
+
+
+def Idle(browser, url):
+    """Processor seconds of the whole browser while the page stands still."""
+    browser.call("Page.navigate", url=url)
+    time.sleep(1)
+    before = ProcessorSeconds(browser.process.pid)
+    time.sleep(IDLE_SECONDS)
+    return ProcessorSeconds(browser.process.pid) - before
+
+
 def NativeFirstFrame(bench):
     start = time.monotonic_ns()
     out = subprocess.run([os.path.join(bench, "walkgraph-firstframe")], capture_output=True, text=True,
@@ -153,6 +167,10 @@ def main(argv):
             runs["page"].append(PageRun(browser, page))
             runs["window"].append(NativeRun(bench))
             runs["floor"].append(FloorRun(browser, browser.profile))
+        idle = {"page": [], "blank": []}
+        for _ in range(rounds):
+            idle["page"].append(Idle(browser, "file://" + os.path.abspath(page)))
+            idle["blank"].append(Idle(browser, "about:blank"))
         errors = browser.errors
     finally:
         browser.Close()
@@ -174,6 +192,8 @@ def main(argv):
     print("| the same against its floor (kept board, moving parts in their boxes, three value boxes) | %.3f s"
           " | floor %.3f s | %.2f | ≤ 1.3 |" % (page_cpu, floor_cpu, page_cpu / floor_cpu))
     print("| processor use (of one core) | %.3f | %.3f | — | — |" % (page_cpu / page_wall, window_cpu / window_wall))
+    print("| processor time standing still for %d s, after its first frame | %.3f s | blank page %.3f s | — | page"
+          " as the blank page |" % (IDLE_SECONDS, m(idle["page"]), m(idle["blank"])))
     print("| pacing at 20 ms (wall / 501 × 20 ms) | %.4f | %.4f | — | page ≤ 1.01 |"
           % (page_wall / IDEAL, window_wall / IDEAL))
     print("| page size | %.0f KiB | — | — | ≤ 600 KiB |" % (size / 1024))
