@@ -36,6 +36,12 @@ int main() {
   // Presentation clickers send PageDown: it goes on from a manual stop, and
   // only there; pressed again while the walk moves on, it does nothing.
   input.BindKey(PageDown, form.Command6, [&runs] { return runs->AtStop(); });
+  // The pen's steps, with the window's keys: Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z.
+  input.SetLayer(&layer);
+  using wg::web::WebInput;
+  input.BindKey('Z', WebInput::Ctrl, [&layer] { layer.Undo(); });
+  input.BindKey('Y', WebInput::Ctrl, [&layer] { layer.Redo(); });
+  input.BindKey('Z', WebInput::Ctrl | WebInput::Shift, [&layer] { layer.Redo(); });
   // The same names as the window's, worked out from the same captions, told
   // again when a problem brings captions of its own. The graph's account of
   // its lines, which changes with every run, is left out rather than left

@@ -8,14 +8,20 @@ alternating rounds, medians printed as a markdown table.
   window (walkgraph-firstframe, offscreen) from its start to its first frame.
 - processor time of a run of P and Q with every toggle at 20 ms: every
   Chromium process together against walkgraph-bench --run 20 (offscreen).
-  Beside them the browser's floor: a page that only writes one text box
-  every 20 ms, 501 times, in the same browser.
+  Beside them the page's floor (bench/floorpage.html), in the same browser:
+  the same run's picture drawn with the least work, the still board kept
+  as one picture (the page's own first screen), only the moving parts
+  repainted in their boxes and the three value boxes written, paced by the
+  page's wait.
 - pacing: the run's wall time against 501 steps of 20 ms, both sides.
+- idle: the browser's processor time while the page stands still after its
+  first frame, beside the same with a blank page.
 - the page's size.
 
 usage: webbench.py build-web/walkgraph.html build-bench/bench ROUNDS
 """
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -78,9 +84,12 @@ def PageRun(browser, page):
         "window.runEnd = 0;"
         "document.querySelector('[data-name=Command2]').addEventListener('click',"
         " () => { window.runStart = performance.now(); }, {capture: true});"
-        "new MutationObserver(() => { if (document.querySelector('.wg-live').textContent === ' 50.0')"
-        " window.runEnd = performance.now(); })"
-        ".observe(document.querySelector('.wg-live'), {childList: true, characterData: true, subtree: true});")
+        # The run ends when the program shows the clock's last text; the
+        # page is told each text once, whatever reads it out.
+        "const sync = WG.Sync;"
+        "WG.Sync = function (id, text) {"
+        " if (text === ' 50.0' && window.runEnd === 0) window.runEnd = performance.now();"
+        " return sync.apply(this, arguments); };")
     time.sleep(0.3)
     before = ProcessorSeconds(b.process.pid)
     b.ClickOn("[data-name=Command2]")
@@ -90,25 +99,43 @@ def PageRun(browser, page):
     return processor, wall
 
 
-FLOOR_PAGE = """<!DOCTYPE html><html><body style="margin:0"><input id="t" value="0.0"><script>
-let i = 0; window.runEnd = 0;
-function step() { document.getElementById("t").value = (i / 10).toFixed(1);
-  if (++i < 501) setTimeout(step, 20); else window.runEnd = performance.now(); }
-window.go = () => { window.runStart = performance.now(); step(); };
-</script></body></html>"""
+FLOOR_PAGE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "floorpage.html")
+
+
+def FloorBackground(browser, page, folder):
+    """The page's first screen, the floor's kept board."""
+    import base64
+
+    PageFirstFrame(browser, page)
+    browser.WaitFor("document.querySelector('[data-name=Text1]').value === '0.0'")
+    time.sleep(0.3)
+    url = browser.Eval("document.getElementById('wg-board').toDataURL('image/png')")
+    with open(os.path.join(folder, "floor-background.png"), "wb") as f:
+        f.write(base64.b64decode(url.split(",", 1)[1]))
+    shutil.copyfile(FLOOR_PAGE, os.path.join(folder, "floor.html"))
 
 
 def FloorRun(browser, folder):
     path = os.path.join(folder, "floor.html")
-    with open(path, "w") as f:
-        f.write(FLOOR_PAGE)
     browser.call("Page.navigate", url="file://" + path)
-    browser.WaitFor("typeof go === 'function'")
+    browser.WaitFor("window.ready === true")
     time.sleep(0.3)
     before = ProcessorSeconds(browser.process.pid)
     browser.Eval("go()")
     browser.WaitFor("window.runEnd > 0", 60)
     return ProcessorSeconds(browser.process.pid) - before, browser.Eval("(runEnd - runStart) / 1000")
+
+
+IDLE_SECONDS = 5
+
+
+def Idle(browser, url):
+    """Processor seconds of the whole browser while the page stands still."""
+    browser.call("Page.navigate", url=url)
+    time.sleep(1)
+    before = ProcessorSeconds(browser.process.pid)
+    time.sleep(IDLE_SECONDS)
+    return ProcessorSeconds(browser.process.pid) - before
 
 
 def NativeFirstFrame(bench):
@@ -129,7 +156,7 @@ def main(argv):
     page, bench, rounds = argv[1], argv[2], int(argv[3]) if len(argv) > 3 else 5
     browser = Browser()
     try:
-        PageFirstFrame(browser, page)
+        FloorBackground(browser, page, browser.profile)
         NativeFirstFrame(bench)
         frames = {"page": [], "window": []}
         runs = {"page": [], "window": [], "floor": []}
@@ -140,6 +167,10 @@ def main(argv):
             runs["page"].append(PageRun(browser, page))
             runs["window"].append(NativeRun(bench))
             runs["floor"].append(FloorRun(browser, browser.profile))
+        idle = {"page": [], "blank": []}
+        for _ in range(rounds):
+            idle["page"].append(Idle(browser, "file://" + os.path.abspath(page)))
+            idle["blank"].append(Idle(browser, "about:blank"))
         errors = browser.errors
     finally:
         browser.Close()
@@ -158,9 +189,11 @@ def main(argv):
           % (page_frame, window_frame, page_frame / window_frame))
     print("| processor time, P and Q at 20 ms, every toggle | %.3f s | %.3f s | %.2f | ≤ 3 |"
           % (page_cpu, window_cpu, page_cpu / window_cpu))
-    print("| the same against the browser's floor (one text box written every 20 ms) | %.3f s | floor %.3f s | %.2f | — |"
-          % (page_cpu, floor_cpu, page_cpu / floor_cpu))
+    print("| the same against its floor (kept board, moving parts in their boxes, three value boxes) | %.3f s"
+          " | floor %.3f s | %.2f | ≤ 1.3 |" % (page_cpu, floor_cpu, page_cpu / floor_cpu))
     print("| processor use (of one core) | %.3f | %.3f | — | — |" % (page_cpu / page_wall, window_cpu / window_wall))
+    print("| processor time standing still for %d s, after its first frame | %.3f s | blank page %.3f s | — | page"
+          " as the blank page |" % (IDLE_SECONDS, m(idle["page"]), m(idle["blank"])))
     print("| pacing at 20 ms (wall / 501 × 20 ms) | %.4f | %.4f | — | page ≤ 1.01 |"
           % (page_wall / IDEAL, window_wall / IDEAL))
     print("| page size | %.0f KiB | — | — | ≤ 600 KiB |" % (size / 1024))

@@ -9,6 +9,7 @@ if ! command -v rsvg-convert >/dev/null 2>&1; then
   echo "render-icons: rsvg-convert is missing; apt-get install librsvg2-bin" >&2
   exit 1
 fi
-for size in 16 32 48 64 128 256; do
+# 180, 192 and 512 are the page's, for a home screen (platform/web/served).
+for size in 16 32 48 64 128 180 192 256 512; do
   rsvg-convert --width "$size" --height "$size" --output "walkgraph-$size.png" walkgraph.svg
 done

@@ -34,39 +34,20 @@ QImage DrawingHistory::Pixels(const Step& step, bool after) {
 }
 
 void DrawingHistory::Push(Step step) {
-  for (const Step& gone : undone) bytes -= SizeOf(gone);
-  undone.clear();
-  bytes += SizeOf(step);
-  done.push_back(std::move(step));
-  Trim();
+  const auto size = static_cast<std::size_t>(step.before.size() + step.after.size());
+  steps.Push(std::move(step), size);
 }
 
 std::optional<DrawingHistory::Step> DrawingHistory::Undo() {
-  if (done.empty()) return std::nullopt;
-  undone.push_back(std::move(done.back()));
-  done.pop_back();
-  return undone.back();
+  const Step* step = steps.Undo();
+  return step != nullptr ? std::optional<Step>(*step) : std::nullopt;
 }
 
 std::optional<DrawingHistory::Step> DrawingHistory::Redo() {
-  if (undone.empty()) return std::nullopt;
-  done.push_back(std::move(undone.back()));
-  undone.pop_back();
-  return done.back();
+  const Step* step = steps.Redo();
+  return step != nullptr ? std::optional<Step>(*step) : std::nullopt;
 }
 
-void DrawingHistory::Clear() {
-  done.clear();
-  undone.clear();
-  bytes = 0;
-}
-
-// The oldest steps go first; the newest always stays, however large.
-void DrawingHistory::Trim() {
-  while (done.size() > 1 && (static_cast<int>(done.size()) > MaxSteps || bytes > MaxBytes)) {
-    bytes -= SizeOf(done.front());
-    done.pop_front();
-  }
-}
+void DrawingHistory::Clear() { steps.Clear(); }
 
 }  // namespace wg::qt

@@ -4,8 +4,9 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRect>
-#include <deque>
 #include <optional>
+
+#include "platform/stephistory.h"
 
 namespace wg::qt {
 
@@ -15,7 +16,7 @@ namespace wg::qt {
 // segments drawn, and the whole history is bounded in steps and in bytes.
 class DrawingHistory {
  public:
-  static constexpr int MaxSteps = 100;
+  static constexpr int MaxSteps = StepHistory<int>::MaxSteps;
   static constexpr qsizetype MaxBytes = 96 * 1024 * 1024;
 
   struct Step {
@@ -40,17 +41,12 @@ class DrawingHistory {
   std::optional<Step> Redo();
   void Clear();
 
-  int UndoCount() const { return static_cast<int>(done.size()); }
-  int RedoCount() const { return static_cast<int>(undone.size()); }
-  qsizetype Bytes() const { return bytes; }
+  int UndoCount() const { return steps.UndoCount(); }
+  int RedoCount() const { return steps.RedoCount(); }
+  qsizetype Bytes() const { return static_cast<qsizetype>(steps.Bytes()); }
 
  private:
-  static qsizetype SizeOf(const Step& step) { return step.before.size() + step.after.size(); }
-  void Trim();
-
-  std::deque<Step> done;
-  std::deque<Step> undone;
-  qsizetype bytes = 0;
+  StepHistory<Step> steps{MaxBytes};
 };
 
 }  // namespace wg::qt

@@ -37,6 +37,16 @@ EM_JS(void, JsLayerFit, (), { WG.LayerFit(); });
 EM_JS(void, JsLayerWipe, (), { WG.LayerWipe(); });
 EM_JS(void, JsLayerLine, (float x1, float y1, float x2, float y2, int c, float w), { WG.LayerLine(x1, y1, x2, y2, c, w); });
 EM_JS(void, JsLayer, (float x, float y, float w, float h), { WG.Layer(x, y, w, h); });
+EM_JS(void, JsKeepBeforeStroke, (), { WGSteps.KeepBefore(); });
+EM_JS(int, JsKeepStroke, (int id, float x, float y, float w, float h), { return WGSteps.Stroke(id, x, y, w, h); });
+EM_JS(int, JsKeepWipe, (int id), { return WGSteps.Wipe(id); });
+EM_JS(void, JsApplyStep, (int id, int after), { WGSteps.Apply(id, after !== 0); });
+EM_JS(void, JsForgetStep, (int id), { WGSteps.Forget(id); });
+EM_JS(void, JsKeepBegin, (int slot), { WGKept.Begin(slot); });
+EM_JS(void, JsKeepEnd, (), { WGKept.End(); });
+EM_JS(int, JsKept, (int slot, float x, float y, float w, float h), { return WGKept.Copy(slot, x, y, w, h); });
+EM_JS(void, JsPictureBegin, (float ratio), { WGKeep.PictureBegin(ratio); });
+EM_JS(void, JsPictureEnd, (), { WGKeep.PictureEnd(); });
 EM_JS(void, JsMake, (int id, int kind, int parent, const char* name), { WG.Make(id, kind, parent, UTF8ToString(name)); });
 EM_JS(void, JsPlace, (int id, float x, float y, float w, float h, int visible), { WG.Place(id, x, y, w, h, visible !== 0); });
 EM_JS(void, JsSync, (int id, const char* text, int back, float px, int bold, int stretch, int flag, int align), {
@@ -101,6 +111,16 @@ void LayerLine(float x1, float y1, float x2, float y2, Rgb color, float width) {
   JsLayerLine(x1, y1, x2, y2, Color(color), width);
 }
 void Layer(float x, float y, float w, float h) { JsLayer(x, y, w, h); }
+void KeepBeforeStroke() { JsKeepBeforeStroke(); }
+int KeepStroke(int id, float x, float y, float w, float h) { return JsKeepStroke(id, x, y, w, h); }
+int KeepWipe(int id) { return JsKeepWipe(id); }
+void ApplyStep(int id, bool after) { JsApplyStep(id, after ? 1 : 0); }
+void ForgetStep(int id) { JsForgetStep(id); }
+void KeepBegin(int slot) { JsKeepBegin(slot); }
+void KeepEnd() { JsKeepEnd(); }
+bool Kept(int slot, float x, float y, float w, float h) { return JsKept(slot, x, y, w, h) != 0; }
+void PictureBegin(float ratio) { JsPictureBegin(ratio); }
+void PictureEnd() { JsPictureEnd(); }
 void Make(int id, ElementKind kind, int parent, const std::string& name) {
   JsMake(id, static_cast<int>(kind), parent, name.c_str());
 }

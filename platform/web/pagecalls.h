@@ -36,6 +36,24 @@ void LayerFit();
 void LayerWipe();
 void LayerLine(float x1, float y1, float x2, float y2, Rgb color, float width);
 void Layer(float x, float y, float w, float h);
+// The steps of the drawing (page/layersteps.js): the layer as a stroke
+// finds it, the stroke's box of canvas pixels or the layer a wipe takes
+// away kept as step `id` (their bytes), put back before or after, dropped.
+void KeepBeforeStroke();
+int KeepStroke(int id, float x, float y, float w, float h);
+int KeepWipe(int id);
+void ApplyStep(int id, bool after);
+void ForgetStep(int id);
+// The board's kept pictures (page/kept.js): painted between KeepBegin and
+// KeepEnd at the board's resolution, and a box copied from one onto the
+// board; the canvas's is refused while its drawing is not blank.
+void KeepBegin(int slot);
+void KeepEnd();
+bool Kept(int slot, float x, float y, float w, float h);
+// A picture of the whole board at `ratio` device pixels per layout pixel
+// is painted between these two; the page finishes it with its controls.
+void PictureBegin(float ratio);
+void PictureEnd();
 
 void Make(int id, ElementKind kind, int parent, const std::string& name);
 void Place(int id, float x, float y, float w, float h, bool visible);
@@ -56,8 +74,9 @@ struct Input {
   std::string Text;
 };
 // A problem (A is 0 for the address's fragment, in Text; 1 for a file the
-// page has read); a wake-up with nothing to hand on.
-enum InputKind { None = 0, Click = 1, TextChange = 2, Down = 3, Move = 4, Up = 5, Resize = 6, Key = 7, Problem = 8, Wake = 9 };
+// page has read); a wake-up with nothing to hand on; a picture of the board
+// to keep (saved, copied or printed).
+enum InputKind { None = 0, Click = 1, TextChange = 2, Down = 3, Move = 4, Up = 5, Resize = 6, Key = 7, Problem = 8, Wake = 9, Picture = 10 };
 // The oldest queued input, or one of kind None.
 Input Take();
 // Suspends the whole program until input is queued or `ms` have passed

@@ -235,9 +235,76 @@ void WebBoard::ElementChanged(Element& element) {
     return;
   }
   if (whole) return;
+  if (std::find(changed.begin(), changed.end(), &element) == changed.end()) changed.push_back(&element);
+  // What changes once is no longer kept: the pictures end in front of it.
+  for (Kept* kept : {&keptWindow, &keptCanvas}) {
+    if (kept->Of == nullptr || element.Parent() != kept->Of) continue;
+    const auto& children = kept->Of->Children();
+    const auto at = std::find(children.begin(), children.end(), &element);
+    const auto fromBack = static_cast<std::size_t>(children.end() - at) - 1;
+    if (fromBack < kept->Depth) {
+      kept->Depth = fromBack;
+      kept->Fresh = false;
+    }
+  }
+}
+
+WebBoard::Look WebBoard::LookOf(const Element& e) const {
+  Look look;
+  look.Box = WindowBounds(e);
+  look.Visible = e.Visible();
+  if (e.Kind() == ElementKind::Line) {
+    const auto& l = static_cast<const Line&>(e);
+    look.IsLine = true;
+    look.X1 = l.X1();
+    look.Y1 = l.Y1();
+    look.X2 = l.X2();
+    look.Y2 = l.Y2();
+    look.Width = l.BorderWidth();
+    look.Color = l.Color();
+    look.Dashed = l.Dashed();
+  }
+  return look;
+}
+
+namespace {
+
+// Whether the line now draws what it drew and more along the same way: the
+// same start, the end on the same ray, straying from it by far less than a
+// device pixel (the rounding of the positions a run computes).
+bool Grows(const auto& was, const auto& now, double k) {
+  if (!was.IsLine || !now.IsLine || !was.Visible || !now.Visible) return false;
+  if (was.Width != now.Width || was.Color != now.Color || was.Dashed != now.Dashed) return false;
+  if (was.X1 != now.X1 || was.Y1 != now.Y1) return false;
+  const double ax = was.X2 - was.X1, ay = was.Y2 - was.Y1;
+  const double bx = now.X2 - now.X1, by = now.Y2 - now.Y1;
+  const double a = std::hypot(ax, ay), b = std::hypot(bx, by);
+  if (a == 0 || b == 0 || ax * bx + ay * by <= 0 || b < a) return false;
+  return std::abs(ax * by - ay * bx) / a * k < 1e-3;
+}
+
+}  // namespace
+
+void WebBoard::MarkChange(const Element& element) {
+  const Look now = LookOf(element);
   const auto at = painted.find(&element);
-  if (at != painted.end()) dirty.Add(at->second);
-  dirty.Add(WindowBounds(element));
+  if (at == painted.end()) {
+    dirty.Add(now.Box);
+    return;
+  }
+  const Look& was = at->second;
+  if (Grows(was, now, page::Scale())) {
+    // From the old tip to the new, a round cap's worth around each.
+    float x = 0;
+    float y = 0;
+    if (element.Parent() != nullptr) Origin(element.Parent()->Self(), x, y);
+    const float half = now.Width / 2 + 1;
+    dirty.Add(Around(x + std::min(was.X2, now.X2) - half, y + std::min(was.Y2, now.Y2) - half,
+                     x + std::max(was.X2, now.X2) + half, y + std::max(was.Y2, now.Y2) + half));
+    return;
+  }
+  if (was.Visible) dirty.Add(was.Box);
+  if (now.Visible) dirty.Add(now.Box);
 }
 
 void WebBoard::FitViewport() {
@@ -270,19 +337,51 @@ PixelBox WebBoard::CanvasClient(const Canvas& canvas) {
 void WebBoard::Paint() {
   for (Element* e : unsynced) SyncControl(*e);
   unsynced.clear();
+  const bool all = whole;
+  if (!whole) {
+    for (const Element* e : changed) MarkChange(*e);
+  }
   std::vector<PixelBox> boxes;
   if (whole) {
+    // Painted whole, the board starts its kept pictures anew with every
+    // windowless element in them.
+    keptWindow = {&window, window.Children().size(), false};
+    keptCanvasOf = nullptr;
+    keptCanvas = {};
+    for (Element* child : window.Children()) {
+      if (child->Kind() != ElementKind::Canvas) continue;
+      keptCanvasOf = static_cast<const Canvas*>(child);
+      keptCanvas = {keptCanvasOf, keptCanvasOf->Children().size(), false};
+      break;
+    }
     page::LayerFit();
     boxes.push_back({0, 0, static_cast<int>(window.Width()), static_cast<int>(window.Height())});
     whole = false;
   } else {
     boxes = dirty.Take();
   }
+  Keep();
   for (const PixelBox& box : boxes) PaintBox(box);
   // Every element lies where it was painted last, seen or not.
-  for (Element* e : elements) {
-    if (!e->Windowed()) painted[e] = WindowBounds(*e);
+  if (all) {
+    for (Element* e : elements) {
+      if (!e->Windowed()) painted[e] = LookOf(*e);
+    }
+  } else {
+    for (const Element* e : changed) painted[e] = LookOf(*e);
   }
+  changed.clear();
+}
+
+void WebBoard::PaintPicture(float ratio) {
+  // The controls the picture is finished with show the model as it is now.
+  for (Element* e : unsynced) SyncControl(*e);
+  unsynced.clear();
+  page::PictureBegin(ratio);
+  picture = true;
+  PaintBox({0, 0, static_cast<int>(window.Width()), static_cast<int>(window.Height())});
+  picture = false;
+  page::PictureEnd();
 }
 
 // A box repainted on its own must end on whole device pixels: an edge
@@ -297,8 +396,14 @@ void WebBoard::PaintBox(const PixelBox& dirtyBox) {
   const float bottom = edge(dirtyBox.Bottom(), true);
   const PixelBox box = Around(left, top, right, bottom);
   page::Clip(left, top, right - left, bottom - top);
-  page::Fill(left, top, right - left, bottom - top, window.BackColor());
-  PaintChildren(window, 0, 0, box);
+  const bool windowKept = !picture && keptWindow.Fresh;
+  if (windowKept) {
+    page::Kept(0, left, top, right - left, bottom - top);
+  } else {
+    page::Fill(left, top, right - left, bottom - top, window.BackColor());
+  }
+  const std::size_t count = window.Children().size();
+  PaintChildren(window, 0, 0, box, windowKept ? keptWindow.Depth : 0, count);
   // The windowed elements other than the canvas are DOM controls above it.
   for (Element* child : window.Children()) {
     if (child->Kind() != ElementKind::Canvas || !child->Visible()) continue;
@@ -308,26 +413,66 @@ void WebBoard::PaintBox(const PixelBox& dirtyBox) {
     const PixelBox inside = outer.Intersected(box);
     if (inside.Empty()) continue;
     page::Clip(inside.Left, inside.Top, inside.Width, inside.Height);
-    page::Sunken(canvas.Left(), canvas.Top(), canvas.Width(), canvas.Height());
+    // Where the canvas's edges fall inside device pixels, their pixels
+    // blend with what lies beneath: the kept picture is copied only where
+    // every edge is a whole device pixel.
+    const double k = page::Scale();
+    const bool onPixels = std::abs(k - std::round(k)) < 1e-6;
+    const bool canvasKept = !picture && onPixels && &canvas == keptCanvasOf && keptCanvas.Fresh &&
+                            page::Kept(1, inside.Left, inside.Top, inside.Width, inside.Height);
+    if (!canvasKept) PaintCanvasBack(canvas, inside, true);
     const float b = Canvas::BorderWidth;
-    const float x = canvas.Left() + b;
-    const float y = canvas.Top() + b;
-    const float w = canvas.Width() - 2 * b;
-    const float h = canvas.Height() - 2 * b;
-    page::Clip(x, y, w, h);
-    page::Fill(x, y, w, h, canvas.BackColor());
-    page::Layer(x, y, w, h);
-    PaintChildren(canvas, x, y, inside);
+    page::Clip(canvas.Left() + b, canvas.Top() + b, canvas.Width() - 2 * b, canvas.Height() - 2 * b);
+    PaintChildren(canvas, canvas.Left() + b, canvas.Top() + b, inside, canvasKept ? keptCanvas.Depth : 0,
+                  canvas.Children().size());
     page::Unclip();
     page::Unclip();
   }
   page::Unclip();
 }
 
-void WebBoard::PaintChildren(const Container& container, float x, float y, const PixelBox& box) {
+// The canvas's border and paper, and its drawing where `layer` says so.
+void WebBoard::PaintCanvasBack(const Canvas& canvas, const PixelBox&, bool layer) {
+  page::Sunken(canvas.Left(), canvas.Top(), canvas.Width(), canvas.Height());
+  const float b = Canvas::BorderWidth;
+  const float x = canvas.Left() + b;
+  const float y = canvas.Top() + b;
+  const float w = canvas.Width() - 2 * b;
+  const float h = canvas.Height() - 2 * b;
+  page::Clip(x, y, w, h);
+  page::Fill(x, y, w, h, canvas.BackColor());
+  if (layer) page::Layer(x, y, w, h);
+  page::Unclip();
+}
+
+void WebBoard::Keep() {
+  const PixelBox all{0, 0, static_cast<int>(window.Width()), static_cast<int>(window.Height())};
+  if (!keptWindow.Fresh) {
+    page::KeepBegin(0);
+    page::Fill(0, 0, window.Width(), window.Height(), window.BackColor());
+    PaintChildren(window, 0, 0, all, 0, keptWindow.Depth);
+    page::KeepEnd();
+    keptWindow.Fresh = true;
+  }
+  if (keptCanvasOf != nullptr && !keptCanvas.Fresh) {
+    const Canvas& canvas = *keptCanvasOf;
+    page::KeepBegin(1);
+    PaintCanvasBack(canvas, all, false);
+    const float b = Canvas::BorderWidth;
+    page::Clip(canvas.Left() + b, canvas.Top() + b, canvas.Width() - 2 * b, canvas.Height() - 2 * b);
+    PaintChildren(canvas, canvas.Left() + b, canvas.Top() + b, all, 0, keptCanvas.Depth);
+    page::Unclip();
+    page::KeepEnd();
+    keptCanvas.Fresh = true;
+  }
+}
+
+void WebBoard::PaintChildren(const Container& container, float x, float y, const PixelBox& box, std::size_t from,
+                             std::size_t to) {
   const auto& children = container.Children();
-  for (auto it = children.rbegin(); it != children.rend(); ++it) {
-    const Element& child = **it;
+  to = std::min(to, children.size());
+  for (std::size_t i = from; i < to; ++i) {
+    const Element& child = *children[children.size() - 1 - i];
     if (child.Windowed() || !child.Visible()) continue;
     if (!WindowBounds(child).Intersects(box)) continue;
     PaintElement(child, x, y);

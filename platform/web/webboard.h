@@ -37,6 +37,10 @@ class WebBoard : public ElementObserver {
   // anew there.
   void FitViewport();
   const LayoutFit& Fit() const { return fit; }
+  // The whole board as it stands, painted into the page's picture at
+  // `ratio` device pixels per layout pixel; the board itself is left as
+  // it was.
+  void PaintPicture(float ratio);
   // The whole board is painted anew.
   void Invalidate();
   // A box of window pixels is painted anew.
@@ -57,15 +61,36 @@ class WebBoard : public ElementObserver {
   static void Origin(const Element& container, float& x, float& y);
   PixelBox WindowBounds(const Element& element) const;
   void PaintBox(const PixelBox& box);
-  void PaintChildren(const Container& container, float x, float y, const PixelBox& box);
+  // Paints the children of `container` from the `from`th to the `to`th,
+  // counted from the back.
+  void PaintChildren(const Container& container, float x, float y, const PixelBox& box, std::size_t from,
+                     std::size_t to);
+  // The still back of the window and of the canvas, kept as pictures.
+  void Keep();
+  void PaintCanvasBack(const Canvas& canvas, const PixelBox& box, bool layer);
   void PaintElement(const Element& element, float x, float y);
   void PaintLabel(const Label& label, float x, float y);
 
   Window& window;
   std::vector<Element*> elements;
   std::unordered_map<const Element*, int> ids;
-  // The box each windowless element was last painted in.
-  std::unordered_map<const Element*, PixelBox> painted;
+  // The box each windowless element was last painted in, and a line's
+  // ends, width and colour.
+  struct Look {
+    PixelBox Box;
+    bool Visible = false;
+    bool IsLine = false;
+    float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, Width = 0;
+    Rgb Color = 0;
+    bool Dashed = false;
+  };
+  Look LookOf(const Element& element) const;
+  // Marks what a windowless element's change repaints: a line that grows
+  // from the same end along the same way only its new piece at the tip,
+  // anything else its old and new box.
+  void MarkChange(const Element& element);
+  std::unordered_map<const Element*, Look> painted;
+  std::vector<const Element*> changed;
   DirtyBoxes dirty;
   std::vector<Element*> unsynced;
   bool whole = true;
@@ -81,6 +106,23 @@ class WebBoard : public ElementObserver {
   // A label's caption laid out once, by the label's number, until the label
   // changes: a run repaints the labels its lines cross at every step.
   std::vector<std::vector<CaptionPiece>> laidLabels;
+  // The page keeps two pictures at the board's resolution: the window's
+  // background and its backmost windowless children up to the first that
+  // has changed since the board was last painted whole, and the same of
+  // the canvas (its border, its paper and its still children; the drawing
+  // lies above them, so the canvas's is copied only while nothing is
+  // drawn). A box is copied from them and only what lies in front is
+  // painted over it.
+  struct Kept {
+    const Container* Of = nullptr;
+    std::size_t Depth = 0;
+    bool Fresh = false;
+  };
+  Kept keptWindow;
+  Kept keptCanvas;
+  const Canvas* keptCanvasOf = nullptr;
+  // A picture of the board is painted whole, at its own resolution.
+  bool picture = false;
 };
 
 }  // namespace wg::web

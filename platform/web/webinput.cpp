@@ -11,6 +11,7 @@
 #include "platform/textbox.h"
 #include "platform/web/pagecalls.h"
 #include "platform/web/webboard.h"
+#include "platform/web/webdrawinglayer.h"
 
 namespace wg::web {
 namespace {
@@ -60,12 +61,14 @@ void WebInput::Pointer(int kind, float code, bool shift, float viewportX, float 
   if (kind == page::Down) {
     if (!inside) return;
     pressed = true;
+    if (layer != nullptr && button == MouseButton::Left) layer->BeginStroke();
     canvas.MouseDown(button, shift, x, y);
   } else if (kind == page::Move) {
     if (inside || pressed) canvas.MouseMove(button, shift, x, y);
   } else if (pressed) {
     pressed = false;
     canvas.MouseUp(button, shift, x, y);
+    if (layer != nullptr) layer->EndStroke();
   }
 }
 
@@ -77,9 +80,13 @@ void WebInput::HandlePending() {
       board.FitViewport();
       continue;
     }
+    if (input.Kind == page::Picture) {
+      board.PaintPicture(input.A);
+      continue;
+    }
     if (input.Kind == page::Key) {
-      const auto at = keys.find(static_cast<int>(input.A));
-      if (at != keys.end() && (!at->second.When || at->second.When())) at->second.Pressed->Click();
+      const auto at = keys.find(static_cast<int>(input.A) * 4 + static_cast<int>(input.B));
+      if (at != keys.end() && (!at->second.When || at->second.When())) at->second.Action();
       continue;
     }
     if (const auto route = routes.find(input.Kind); route != routes.end()) {

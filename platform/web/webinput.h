@@ -5,15 +5,16 @@
 #include <map>
 
 #include "platform/web/pagecalls.h"
+#include "platform/button.h"
 
 namespace wg {
-class Button;
 class EventPass;
 }  // namespace wg
 
 namespace wg::web {
 
 class WebBoard;
+class WebDrawingLayer;
 
 // Hands the page's queued input to the elements: clicks, typed texts, the
 // pointer on the canvas, and keys bound to buttons.
@@ -21,9 +22,18 @@ class WebInput {
  public:
   WebInput(WebBoard& board, EventPass& events) : board(board), events(events) {}
 
+  // Modifiers of a key, as the page tells them.
+  enum Modifier { Ctrl = 1, Shift = 2 };
   // A key (its DOM key code) presses `button`, where `when` is given only
   // while it answers true.
-  void BindKey(int key, Button& button, std::function<bool()> when = {}) { keys[key] = {&button, std::move(when)}; }
+  void BindKey(int key, Button& button, std::function<bool()> when = {}) {
+    keys[key * 4] = {[&button] { button.Click(); }, std::move(when)};
+  }
+  // A key with its modifiers runs `action`.
+  void BindKey(int key, int modifiers, std::function<void()> action) { keys[key * 4 + modifiers] = {std::move(action), {}}; }
+  // Strokes on the canvas begin at a left press and end at the next
+  // release of any button, which lifts the pen.
+  void SetLayer(WebDrawingLayer* value) { layer = value; }
 
   // Input of a kind that no element takes goes to its handler.
   void Route(int kind, std::function<void(const page::Input&)> handler) { routes[kind] = std::move(handler); }
@@ -40,11 +50,13 @@ class WebInput {
   WebBoard& board;
   EventPass& events;
   struct Binding {
-    Button* Pressed;
+    std::function<void()> Action;
     std::function<bool()> When;
   };
+  // By key code × 4 + modifiers.
   std::map<int, Binding> keys;
   std::map<int, std::function<void(const page::Input&)>> routes;
+  WebDrawingLayer* layer = nullptr;
   bool pressed = false;
 };
 

@@ -131,7 +131,9 @@ class Browser:
         self.width, self.height, self.ratio = width, height, ratio
 
     def Open(self, path, fragment=""):
-        self.call("Page.navigate", url="file://" + os.path.abspath(path) + fragment)
+        """A file from disk, or an http(s) address; `fragment` goes after it."""
+        url = path if path.startswith(("http:", "https:")) else "file://" + os.path.abspath(path)
+        self.call("Page.navigate", url=url + fragment)
         self.WaitFor("typeof WG !== 'undefined' && document.querySelector('.wg-button') !== null", 30)
 
     def Eval(self, expression, awaited=False):
@@ -170,10 +172,20 @@ class Browser:
     def Touch(self, kind, points):
         self.call("Input.dispatchTouchEvent", type=kind, touchPoints=[{"x": x, "y": y} for x, y in points])
 
-    def Key(self, key, code, keycode, ctrl=False):
+    # Modifiers as the protocol counts them.
+    CTRL, SHIFT = 2, 8
+
+    def Key(self, key, code, keycode, modifiers=0, ctrl=False):
+        if ctrl:
+            modifiers |= self.CTRL
         for kind in ("rawKeyDown", "keyUp"):
             self.call("Input.dispatchKeyEvent", type=kind, key=key, code=code, windowsVirtualKeyCode=keycode,
-                      modifiers=2 if ctrl else 0)
+                      modifiers=modifiers)
+
+    def Ctrl(self, letter, shift=False):
+        """Ctrl and a letter key, with Shift where asked."""
+        modifiers = self.CTRL | (self.SHIFT if shift else 0)
+        self.Key(letter.upper() if shift else letter, "Key" + letter.upper(), ord(letter.upper()), modifiers)
 
     # A file chooser the page opens is answered with `path`.
     def AnswerFileChooser(self, path):

@@ -5,7 +5,9 @@ mouse, key and touch input: its first screen beside the window's, runs to
 the lake, a run nested in another, strokes under the pointer, the long
 press, the end page, problems opened by a link, the file picker, a drop and
 the chooser beside the window's pictures of them, the strip for a finger,
-what a screen reader hears of a run, and no script error.
+what a screen reader hears of a run, and no script error; the keeping of the
+board (keep_test.py) and the repaints beside a whole one (repaint_test.py)
+run with them.
 
 usage: page_test.py build-web/walkgraph.html window-initial.png build/app/walkgraph-shot
 """
@@ -20,6 +22,10 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, DecodePng  # noqa: E402
+import keep_test  # noqa: E402
+import repaint_test  # noqa: E402
+from keep_test import KeepTest  # noqa: E402,F401
+from repaint_test import RepaintTest  # noqa: E402,F401
 
 PAGE = None
 WINDOW_SHOT = None
@@ -552,4 +558,5 @@ class PageTest(unittest.TestCase):
 
 if __name__ == "__main__":
     PAGE, WINDOW_SHOT, SHOT_TOOL = sys.argv[1], sys.argv[2], sys.argv[3]
+    keep_test.PAGE = repaint_test.PAGE = PAGE
     unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)

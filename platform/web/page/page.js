@@ -34,7 +34,7 @@ var WG = (function () {
   };
 
   // Input for the program: [kind, element, a, b, c, d] and maybe a text.
-  const Input = { Click: 1, Text: 2, Down: 3, Move: 4, Up: 5, Resize: 6, Key: 7, Problem: 8, Wake: 9 };
+  const Input = { Click: 1, Text: 2, Down: 3, Move: 4, Up: 5, Resize: 6, Key: 7, Problem: 8, Wake: 9, Picture: 10 };
 
   function Post(item) {
     if (ended) return;
@@ -145,8 +145,14 @@ var WG = (function () {
     }
   }
 
+  // A picture of the board is painted into a context of its own, at its
+  // own device pixels per layout pixel; the board's own waits meanwhile.
+  let target = null;
+  function K() {
+    return target !== null ? target.k : scale * ratio;
+  }
   function Transform() {
-    const k = scale * ratio;
+    const k = K();
     ctx.setTransform(k, 0, 0, k, 0, 0);
   }
 
@@ -237,11 +243,19 @@ var WG = (function () {
     board.addEventListener("pointercancel", up);
   }
 
+  // Style written again, even unchanged, costs the page a style pass: each
+  // property is written only when it changes.
+  function SetStyle(el, name, value) {
+    const was = el.wgStyle || (el.wgStyle = {});
+    if (was[name] === value) return;
+    was[name] = value;
+    el.style[name] = value;
+  }
   function Place(el, x, y, w, h) {
-    el.style.left = x + "px";
-    el.style.top = y + "px";
-    el.style.width = w + "px";
-    el.style.height = h + "px";
+    SetStyle(el, "left", x + "px");
+    SetStyle(el, "top", y + "px");
+    SetStyle(el, "width", w + "px");
+    SetStyle(el, "height", h + "px");
   }
 
   // DOM controls for the elements with windows of their own.
@@ -349,7 +363,7 @@ var WG = (function () {
   }
 
   function FontCss(el, px, bold) {
-    el.style.font = FontOf(px, bold);
+    SetStyle(el, "font", FontOf(px, bold));
   }
   // The face has no narrower widths of its own: a caption fitted narrower
   // is drawn at its size and pressed together, from `origin`.
@@ -469,8 +483,33 @@ var WG = (function () {
       });
     },
     Scale() {
-      return scale * ratio;
+      return K();
     },
+    // Paints go to `context` at `k` device pixels per layout pixel until
+    // Target(null) gives the board back.
+    Target(context, k) {
+      if (context === null) {
+        if (target === null) return;
+        ctx = target.board;
+        target = null;
+      } else {
+        target = { board: ctx, k: k };
+        ctx = context;
+      }
+      Transform();
+    },
+    // The context the board is painted with now.
+    Context() {
+      return ctx;
+    },
+    // Input from the page's other scripts: [kind, element, a, b, c, d].
+    Post: Post,
+    // The canvas's drawing layer as it stands, for the steps Ctrl+Z takes
+    // back (layersteps.js).
+    Drawing() {
+      return canvas;
+    },
+    Css: Css,
 
     // Painting, in layout pixels.
     Clip(x, y, w, h) {
@@ -615,7 +654,7 @@ var WG = (function () {
     // white and beneath its elements.
     Layer(x, y, w, h) {
       if (canvas.layer === null) return;
-      ctx.imageSmoothingEnabled = canvas.layerRatio !== scale * ratio;
+      ctx.imageSmoothingEnabled = canvas.layerRatio !== K();
       ctx.drawImage(canvas.layer, x, y, w, h);
     },
 
@@ -626,12 +665,8 @@ var WG = (function () {
     Place(id, x, y, w, h, visible) {
       const c = controls[id];
       if (c === undefined) return;
-      // Style written again, even unchanged, costs the page a style pass.
-      const key = x + "," + y + "," + w + "," + h + "," + visible;
-      if (c.placed === key) return;
-      c.placed = key;
       Place(c.el, x, y, w, h);
-      c.el.hidden = !visible;
+      if (c.el.hidden !== !visible) c.el.hidden = !visible;
     },
     Sync(id, text, back, px, bold, stretch, flag, align) {
       const c = controls[id];
@@ -647,9 +682,9 @@ var WG = (function () {
             c.caption.style.whiteSpace = "nowrap";
             el.replaceChildren(c.caption);
           }
-          c.caption.textContent = text;
+          if (c.caption.textContent !== text) c.caption.textContent = text;
           Narrowed(c.caption, stretch, "50% 50%");
-          el.style.background = Css(back);
+          SetStyle(el, "background", Css(back));
           FontCss(el, px, bold);
           el.disabled = !flag;
           break;
@@ -667,7 +702,7 @@ var WG = (function () {
           break;
         case Kind.TextBox:
           if (el.value !== text) el.value = text;
-          el.style.textAlign = ["left", "right", "center"][align] || "left";
+          SetStyle(el, "textAlign", ["left", "right", "center"][align] || "left");
           FontCss(el, px, bold);
           break;
         case Kind.Combo:
