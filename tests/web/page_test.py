@@ -504,10 +504,11 @@ class PageTest(unittest.TestCase):
         self.assertEqual(b.Eval("document.querySelector('[data-id=problems]').getAttribute('aria-label')"), "問題を選ぶ")
         b.ClickOn(entry)
         self.assertEqual(b.Eval("window.tried"), 1)
-        # Two entries side by side, both clear of the layout.
+        # One control for each entry pushed, side by side, all clear of the layout.
         board = b.Box("#wg-board")
         boxes = self.Boxes(".wg-strip-entry")
-        self.assertEqual(len(boxes), 2)
+        self.assertEqual(len(boxes), b.Eval("new Set(window.walkgraphStrip.map((e) => e.id)).size"))
+        self.assertGreaterEqual(len(boxes), 2)
         for box in boxes:
             self.assertFalse(self.Overlap(box, board))
 
