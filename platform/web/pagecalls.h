@@ -54,8 +54,11 @@ struct Input {
   std::string Text;
 };
 // A problem (A is 0 for the address's fragment, in Text; 1 for a file the
-// page has read); a wake-up with nothing to hand on.
-enum InputKind { None = 0, Click = 1, TextChange = 2, Down = 3, Move = 4, Up = 5, Resize = 6, Key = 7, Problem = 8, Wake = 9 };
+// page has read); a wake-up with nothing to hand on; an edit in the problem
+// editor (A its operation, page/editor.js).
+enum InputKind {
+  None = 0, Click = 1, TextChange = 2, Down = 3, Move = 4, Up = 5, Resize = 6, Key = 7, Problem = 8, Wake = 9, Editor = 10
+};
 // The oldest queued input, or one of kind None.
 Input Take();
 // Suspends the whole program until input is queued or `ms` have passed
