@@ -2,6 +2,7 @@
 // The lesson in a browser: the same window and behaviour behind the page's
 // backend. The program lives for as long as the page does.
 #include "app/behaviour.h"
+#include "app/webproblemeditor.h"
 #include "app/webproblemopener.h"
 #include "platform/steadyticks.h"
 #include "platform/web/pagecalls.h"
@@ -63,6 +64,15 @@ int main() {
     } else {
       problems.OpenRead();
     }
+  });
+  wg::WebProblemEditor editor(form);
+  input.Route(wg::web::page::Editor, [&editor, &form, &tellNames](const wg::web::page::Input& in) {
+    const auto change = editor.Handle(in);
+    if (!change) return;
+    form.SetProblem(change->Problem);
+    if (change->Graph) form.Command7.Click();
+    wg::web::problems::Title(form.Caption());
+    tellNames();
   });
   // Tab goes round the controls in the window's order; the pens are one
   // stop, their arrow keys move between them.

@@ -16,6 +16,9 @@ alternating rounds, medians printed as a markdown table.
 - pacing: the run's wall time against 501 steps of 20 ms, both sides.
 - idle: the browser's processor time while the page stands still after its
   first frame, beside the same with a blank page.
+- the problem editor: a keystroke in a field until the frame after the
+  board has painted the problem anew as after "グラフ表示", beside
+  "グラフ表示" pressed itself in the same page.
 - the page's size.
 
 usage: webbench.py build-web/walkgraph.html build-bench/bench ROUNDS
@@ -115,6 +118,43 @@ def FloorBackground(browser, page, folder):
     shutil.copyfile(FLOOR_PAGE, os.path.join(folder, "floor.html"))
 
 
+# The frame after the program has painted and gone back to its wait, timed
+# from the input that set it going.
+FRAME_PROBE = """window.painted = [];
+let since = 0;
+const wait = WG.Wait;
+WG.Wait = function (ms) {
+  if (since > 0) { const s = since; since = 0; requestAnimationFrame(() => painted.push(performance.now() - s)); }
+  return wait.call(WG, ms);
+};
+window.mark = () => { since = performance.now(); };
+document.getElementById("wg-ed-13-0-0").addEventListener("input", mark, {capture: true});
+document.querySelector("[data-name=Command7]").addEventListener("click", mark, {capture: true});"""
+
+
+def PageEdit(browser, page, repeats=15):
+    """Medians of keystrokes in the first leg's speed (each a new sound
+    problem) and of presses of グラフ表示, alternating, in milliseconds."""
+    b = browser
+    PageFirstFrame(b, page)
+    b.Key("e", "KeyE", 69, ctrl=True)
+    b.WaitFor("document.getElementById('wg-ed-13-0-0') !== null")
+    b.Eval(FRAME_PROBE)
+    edits, graphs = [], []
+    for i in range(repeats):
+        b.ClickOn("#wg-ed-13-0-0")
+        b.Eval("document.getElementById('wg-ed-13-0-0').select()")
+        count = b.Eval("painted.length")
+        b.Type("80" if i % 2 else "79")
+        b.WaitFor("painted.length > %d" % count)
+        edits.append(b.Eval("painted[painted.length - 1]"))
+        count = b.Eval("painted.length")
+        b.ClickOn("[data-name=Command7]")
+        b.WaitFor("painted.length > %d" % count)
+        graphs.append(b.Eval("painted[painted.length - 1]"))
+    return statistics.median(edits), statistics.median(graphs)
+
+
 def FloorRun(browser, folder):
     path = os.path.join(folder, "floor.html")
     browser.call("Page.navigate", url="file://" + path)
@@ -160,6 +200,7 @@ def main(argv):
         NativeFirstFrame(bench)
         frames = {"page": [], "window": []}
         runs = {"page": [], "window": [], "floor": []}
+        edits = []
         for _ in range(rounds):
             frames["page"].append(PageFirstFrame(browser, page))
             frames["window"].append(NativeFirstFrame(bench))
@@ -167,6 +208,7 @@ def main(argv):
             runs["page"].append(PageRun(browser, page))
             runs["window"].append(NativeRun(bench))
             runs["floor"].append(FloorRun(browser, browser.profile))
+            edits.append(PageEdit(browser, page))
         idle = {"page": [], "blank": []}
         for _ in range(rounds):
             idle["page"].append(Idle(browser, "file://" + os.path.abspath(page)))
@@ -196,6 +238,9 @@ def main(argv):
           " as the blank page |" % (IDLE_SECONDS, m(idle["page"]), m(idle["blank"])))
     print("| pacing at 20 ms (wall / 501 × 20 ms) | %.4f | %.4f | — | page ≤ 1.01 |"
           % (page_wall / IDEAL, window_wall / IDEAL))
+    edit, graph = m(e[0] for e in edits), m(e[1] for e in edits)
+    print("| problem editor: keystroke to the board painted (beside グラフ表示 pressed, same page) | %.1f ms | グラフ表示 %.1f ms | %.2f | page ≤ 100 ms |"
+          % (edit, graph, edit / graph))
     print("| page size | %.0f KiB | — | — | ≤ 600 KiB |" % (size / 1024))
     if errors:
         print("script errors:", errors, file=sys.stderr)

@@ -19,6 +19,9 @@ packages=(
   libqrcodegencpp-dev zbar-tools
 )
 
+# The QR library's source, for the page's build.
+bash "$(dirname "$0")/qrsource.sh"
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -75,8 +75,12 @@ struct Input {
 };
 // A problem (A is 0 for the address's fragment, in Text; 1 for a file the
 // page has read); a wake-up with nothing to hand on; a picture of the board
-// to keep (saved, copied or printed).
-enum InputKind { None = 0, Click = 1, TextChange = 2, Down = 3, Move = 4, Up = 5, Resize = 6, Key = 7, Problem = 8, Wake = 9, Picture = 10 };
+// to keep (saved, copied or printed); an edit in the problem editor (A its
+// operation, page/editor.js).
+enum InputKind {
+  None = 0, Click = 1, TextChange = 2, Down = 3, Move = 4, Up = 5, Resize = 6, Key = 7, Problem = 8, Wake = 9,
+  Picture = 10, Editor = 11
+};
 // The oldest queued input, or one of kind None.
 Input Take();
 // Suspends the whole program until input is queued or `ms` have passed

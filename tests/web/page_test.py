@@ -5,14 +5,16 @@ mouse, key and touch input: its first screen beside the window's, runs to
 the lake, a run nested in another, strokes under the pointer, the long
 press, the end page, problems opened by a link, the file picker, a drop and
 the chooser beside the window's pictures of them, the strip for a finger,
-what a screen reader hears of a run, and no script error; the keeping of the
-board (keep_test.py) and the repaints beside a whole one (repaint_test.py)
-run with them.
+what a screen reader hears of a run, the problem editor driven by keys and
+clicks (its link opened in a fresh page, its QR code read off the screen),
+and no script error; the keeping of the board (keep_test.py) and the
+repaints beside a whole one (repaint_test.py) run with them.
 
 usage: page_test.py build-web/walkgraph.html window-initial.png build/app/walkgraph-shot
 """
 import base64
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -40,6 +42,11 @@ YELLOW = (0xFF, 0xFF, 0x00)
 PINK = (0xFF, 0xC0, 0xC0)
 RED = (0xFF, 0x00, 0x00)
 WHITE = (0xFF, 0xFF, 0xFF)
+
+# The kinds of the editor's fields, numbered as the program numbers them.
+KINDS = {name: i for i, name in enumerate(
+    ["None", "Title", "Near", "Far", "Metres", "DistanceStep", "AxisMinutes", "StopEvery", "TimeStep", "Name", "From",
+     "Start", "Legs", "Speed", "Amount", "To"])}
 
 
 def Differing(a, b, box, tolerance=48, skip=None):
@@ -435,6 +442,210 @@ class PageTest(unittest.TestCase):
         self.assertTrue(Near(shot.At(169, 216), YELLOW))
         self.assertTrue(Near(shot.At(225, 216), PINK))
 
+    # The problem editor.
+    @staticmethod
+    def Field(kind, walker=-1, leg=-1):
+        """A field of the editor's form, by the program's numbering of its kinds."""
+        return "#wg-ed-%d-%d-%d" % (KINDS[kind], walker, leg)
+
+    def EditorButton(self, text):
+        self.browser.Eval("[...document.querySelectorAll('#wg-editor button')].find(e => e.textContent === %r).click()"
+                          % text)
+
+    def Fill(self, selector, text):
+        """Clicks into a field, selects what it holds and types `text` over it."""
+        b = self.browser
+        b.ClickOn(selector)
+        b.Eval("document.querySelector(%r).select()" % selector)
+        b.Type(text)
+
+    def OpenEditor(self):
+        b = self.browser
+        b.Key("e", "KeyE", 69, ctrl=True)
+        b.WaitFor("document.querySelector(%r) !== null && !document.getElementById('wg-editor').hidden"
+                  % self.Field("Title"))
+
+    def Accessible(self, name):
+        """The roles and descriptions of the nodes a screen reader knows by `name`."""
+        b = self.browser
+        root = b.call("DOM.getDocument", depth=0)["root"]["nodeId"]
+        nodes = b.call("Accessibility.queryAXTree", nodeId=root, accessibleName=name)["nodes"]
+        return [(n["role"]["value"], n.get("description", {}).get("value", "")) for n in nodes]
+
+    def test_the_editor_makes_a_problem_that_a_link_and_its_qr_code_carry(self):
+        b = self.browser
+        downloads = tempfile.mkdtemp(prefix="wg-downloads-")
+        self.addCleanup(shutil.rmtree, downloads, True)
+        b.call("Page.setDownloadBehavior", behavior="allow", downloadPath=downloads)
+        self.OpenEditor()
+        # Beside the board, never over it.
+        self.assertFalse(self.Overlap(b.Box("#wg-editor"), b.Box("#wg-root")), "the editor covers the board")
+        # Every field is known to a reader by its label.
+        for label, role in [("題名", "textbox"), ("道のり（m）", "textbox"), ("時間の軸（分）", "textbox"),
+                            ("出発する端", "combobox"), ("速さ（m/分）", "textbox"), ("向き", "combobox")]:
+            with self.subTest(label):
+                self.assertIn(role, [r for r, _ in self.Accessible(label)])
+        # The textbook's 追いつく problem, from the plain template.
+        self.EditorButton("白紙（１人、１区間）")
+        b.WaitFor("document.querySelector(%r).value === '新しい問題'" % self.Field("Title"))
+        self.assertIsNone(b.Eval("document.querySelector(%r)" % self.Field("Name", 1)))
+        self.EditorButton("２人目を足す")
+        b.WaitFor("document.querySelector(%r) !== null" % self.Field("Name", 1))
+        typed = [
+            (self.Field("Title"), "弟に追いつく"),
+            (self.Field("Near"), "家"),
+            (self.Field("Far"), "駅"),
+            (self.Field("Metres"), "１８００"),
+            (self.Field("AxisMinutes"), "30"),
+            (self.Field("Name", 0), "弟"),
+            (self.Field("Speed", 0, 0), "60"),
+            (self.Field("Amount", 0, 0), "1800"),
+            (self.Field("Name", 1), "兄"),
+            (self.Field("Start", 1), "10"),
+            (self.Field("Speed", 1, 0), "180"),
+        ]
+        for selector, text in typed:
+            self.Fill(selector, text)
+        # The second walker's leg goes by its metres, as the first's.
+        b.Eval("(() => { const by = document.querySelector('#wg-ed-12-1--1 select[aria-label=\"時間か道のりか\"]');"
+               " by.value = '1'; by.dispatchEvent(new Event('change')); })()")
+        b.WaitFor("document.querySelector(%r) !== null" % self.Field("Amount", 1, 0))
+        self.Fill(self.Field("Amount", 1, 0), "1800")
+        # The board shows the problem as it stands, as after グラフ表示.
+        b.WaitFor("document.title === '弟に追いつく'")
+        b.WaitFor("document.getElementById('wg-ed-status').textContent === '' && "
+                  "[...document.querySelectorAll('.wg-ed-fault')].every(e => e.hidden)")
+
+        self.EditorButton("保存")
+        saved = os.path.join(downloads, "弟に追いつく.toml")
+        deadline = time.time() + 10
+        while not os.path.exists(saved) and time.time() < deadline:
+            time.sleep(0.05)
+        with open(saved, "rb") as f:
+            text = f.read()
+        problem = tomllib.loads(text.decode("utf-8"))
+        with open(self.Problem("oitsuku.toml"), "rb") as f:
+            textbook = tomllib.load(f)
+        # The saved file says what the textbook's leaves to the reader.
+        for walker in textbook["walker"]:
+            walker.setdefault("from", textbook["road"]["near"])
+            walker.setdefault("start", 0)
+        for key in ("title", "road", "walker"):
+            self.assertEqual(problem[key], textbook[key], key)
+        self.assertIn(b"#", text, "the saved file carries its comments")
+
+        # The link: the page's own address with the file, and its QR code,
+        # with the note that a page from disk reaches no pupil.
+        self.EditorButton("リンク")
+        b.WaitFor("document.getElementById('wg-ed-link').open")
+        link = b.Eval("document.getElementById('wg-ed-link-address').value")
+        self.assertEqual(link, "file://" + os.path.abspath(PAGE) + "#problem=" + Code(saved))
+        self.assertFalse(b.Eval("document.getElementById('wg-ed-link-note').hidden"))
+        modules = int(b.Eval("document.getElementById('wg-ed-qr').dataset.modules"))
+        self.assertGreaterEqual(b.Box("#wg-ed-qr")[2], 4 * (modules + 8))
+        b.Eval("document.getElementById('wg-ed-qr').scrollIntoView()")
+        with tempfile.NamedTemporaryFile(suffix=".png") as shot:
+            shot.write(base64.b64decode(b.call("Page.captureScreenshot", format="png")["data"]))
+            shot.flush()
+            read = subprocess.run(["zbarimg", "--quiet", "--raw", "-Sbinary", shot.name], capture_output=True, check=True)
+        self.assertEqual(read.stdout.decode("utf-8").rstrip("\n"), link)
+        b.Eval("[...document.querySelectorAll('#wg-ed-link button')].find(e => e.textContent === '閉じる').click()")
+
+        # 授業で使う: the lesson goes on with it at its initial screen, as the
+        # window draws the saved file; and so does a fresh page opened by the link.
+        self.EditorButton("授業で使う")
+        b.WaitFor("document.getElementById('wg-editor').hidden")
+        self.Settled("0.0")
+        window = WindowShot(saved)
+        self.LikeTheWindow(window, "used: ")
+        b.call("Page.navigate", url="about:blank")
+        b.call("Page.navigate", url=link)
+        b.WaitFor("document.title === '弟に追いつく'", 30)
+        self.Settled("0.0")
+        self.LikeTheWindow(window, "linked: ")
+
+    def test_a_link_too_long_for_a_qr_code_is_still_given(self):
+        b = self.browser
+        self.OpenEditor()
+        self.EditorButton("白紙（１人、１区間）")
+        self.Fill(self.Field("Title"), "長" * 1000)
+        b.WaitFor("document.title === %r" % ("長" * 1000))
+        self.EditorButton("リンク")
+        b.WaitFor("document.getElementById('wg-ed-link').open")
+        self.assertTrue(b.Eval("document.getElementById('wg-ed-link-address').value.includes('#problem=')"))
+        self.assertTrue(b.Eval("document.getElementById('wg-ed-qr').hidden"))
+        self.assertEqual(b.Eval("document.getElementById('wg-ed-link-long').textContent"),
+                         "この問題はQRコードにするには長すぎます。リンクをコピーして渡してください")
+
+    def test_a_fault_stands_at_its_field_and_the_lesson_refuses_it(self):
+        b = self.browser
+        self.OpenEditor()
+        self.EditorButton("白紙（１人、１区間）")
+        b.WaitFor("document.title === '新しい問題'")
+        legs = "#wg-ed-12-0--1"
+        # The field typed into, what is typed, where the fault stands (its
+        # field, its line) and where the focus goes.
+        rows = [
+            (self.Field("Title"), "　 ", self.Field("Title"), self.Field("Title"), "「title」が空白だけです"),
+            (self.Field("Far"), "家", self.Field("Far"), self.Field("Far"), "道の両端が同じ名前です: 「家」"),
+            (self.Field("Metres"), "０", self.Field("Metres"), self.Field("Metres"),
+             "道のりは正の数でなければなりません（0）"),
+            (self.Field("Metres"), "abc", self.Field("Metres"), self.Field("Metres"),
+             "「metres」の分数が読めません: \"abc\"（\"50/3\" のように書きます）"),
+            (self.Field("AxisMinutes"), "10", legs, self.Field("Amount", 0, 0),
+             "Ｐさんの到着（20分）が時間の軸（10分）を超えています"),
+            (self.Field("Start", 0), "-1", self.Field("Start", 0), self.Field("Start", 0), "出発の時刻は0分以降です（-1）"),
+            (self.Field("Amount", 0, 0), "500", self.Field("Amount", 0, 0), self.Field("Amount", 0, 0),
+             "Ｐさんは道の端に着きません（最後の区間は500 mの地点で終わります）"),
+        ]
+        for typed_at, text, at, focus, fault in rows:
+            with self.subTest(fault):
+                self.EditorButton("白紙（１人、１区間）")
+                b.WaitFor("document.querySelector(%r).value === '新しい問題'" % self.Field("Title"))
+                self.Fill(typed_at, text)
+                line = "document.getElementById(document.querySelector(%r).getAttribute('aria-describedby'))" % at
+                b.WaitFor("%s !== null && %s.textContent === %r && !%s.hidden" % (line, line, fault, line))
+                # The board keeps the last sound problem.
+                self.assertEqual(b.Eval("document.title"), "新しい問題")
+                # Refused for the lesson and for a file, the focus on the fault.
+                for button in ("授業で使う", "保存"):
+                    b.Eval("document.activeElement.blur()")
+                    self.EditorButton(button)
+                    b.WaitFor("document.activeElement === document.querySelector(%r)" % focus)
+                    self.assertFalse(b.Eval("document.getElementById('wg-editor').hidden"))
+        # Told to a reader as the field's description.
+        self.EditorButton("白紙（１人、１区間）")
+        self.Fill(self.Field("Metres"), "０")
+        b.WaitFor("document.querySelector(%r).getAttribute('aria-describedby') !== null" % self.Field("Metres"))
+        self.assertIn(("textbox", "道のりは正の数でなければなりません（0）"), self.Accessible("道のり（m）"))
+        # Closed, the board goes back to the problem it had.
+        self.EditorButton("閉じる")
+        b.WaitFor("document.getElementById('wg-editor').hidden")
+        b.WaitFor("document.title === '学校からＡ湖まで'")
+        self.Settled("0.0")
+        with open(WINDOW_SHOT, "rb") as f:
+            self.LikeTheWindow(DecodePng(f.read()), "closed: ")
+
+    def test_the_editor_opens_from_the_strip_and_starts_from_a_file_or_the_screen(self):
+        b = self.browser
+        b.call("Page.setInterceptFileChooserDialog", enabled=True)
+        b.ClickOn("#wg-strip-fold")
+        b.ClickOn('.wg-strip-entry[data-id="editor"]')
+        b.WaitFor("!document.getElementById('wg-editor').hidden && document.activeElement.id === %r"
+                  % self.Field("Title")[1:])
+        self.assertEqual(b.Eval("document.querySelector(%r).value" % self.Field("Title")), "学校からＡ湖まで")
+        rows = [
+            ("a file", lambda: (self.EditorButton("ファイルから…"), b.AnswerFileChooser(self.Problem("yasumi.toml"))),
+             Title(self.Problem("yasumi.toml"))),
+            ("the plain template", lambda: self.EditorButton("白紙（１人、１区間）"), "新しい問題"),
+            ("the screen", lambda: self.EditorButton("画面の問題"), "学校からＡ湖まで"),
+        ]
+        for start, press, title in rows:
+            with self.subTest(start):
+                press()
+                b.WaitFor("document.querySelector(%r).value === %r" % (self.Field("Title"), title))
+                b.WaitFor("document.title === %r" % title)
+
     # The strip for a finger.
     def Boxes(self, selector):
         return self.browser.Eval(
@@ -502,13 +713,14 @@ class PageTest(unittest.TestCase):
         self.assertEqual(b.Eval("document.querySelector(%r).getAttribute('aria-label')" % entry), "試しの操作")
         self.assertEqual(b.Eval("document.getElementById('wg-strip').getAttribute('aria-label')"), "ページの操作")
         self.assertEqual(b.Eval("document.querySelector('[data-id=problems]').getAttribute('aria-label')"), "問題を選ぶ")
+        self.assertEqual(b.Eval("document.querySelector('[data-id=editor]').getAttribute('aria-label')"), "問題を作る")
         b.ClickOn(entry)
         self.assertEqual(b.Eval("window.tried"), 1)
         # One control for each entry pushed, side by side, all clear of the layout.
         board = b.Box("#wg-board")
         boxes = self.Boxes(".wg-strip-entry")
         self.assertEqual(len(boxes), b.Eval("new Set(window.walkgraphStrip.map((e) => e.id)).size"))
-        self.assertGreaterEqual(len(boxes), 2)
+        self.assertGreaterEqual(len(boxes), 3)
         for box in boxes:
             self.assertFalse(self.Overlap(box, board))
 

@@ -34,7 +34,7 @@ var WG = (function () {
   };
 
   // Input for the program: [kind, element, a, b, c, d] and maybe a text.
-  const Input = { Click: 1, Text: 2, Down: 3, Move: 4, Up: 5, Resize: 6, Key: 7, Problem: 8, Wake: 9, Picture: 10 };
+  const Input = { Click: 1, Text: 2, Down: 3, Move: 4, Up: 5, Resize: 6, Key: 7, Problem: 8, Wake: 9, Picture: 10, Editor: 11 };
 
   function Post(item) {
     if (ended) return;
@@ -158,11 +158,13 @@ var WG = (function () {
 
   // The program fits the layout into the viewport (platform/layoutfit.h):
   // the page reports the viewport and stands the layout where it is told.
-  // The strip for a finger may keep a band of the viewport for itself.
+  // The problem editor, while open, and the strip for a finger may each keep
+  // a band of the viewport for themselves.
   function Viewport() {
     const width = window.innerWidth;
     const height = window.innerHeight;
-    const area = typeof WGStrip !== "undefined" ? WGStrip.Area(width, height) : [width, height];
+    const free = typeof WGEditor !== "undefined" ? WGEditor.Area(width, height) : [width, height];
+    const area = typeof WGStrip !== "undefined" ? WGStrip.Area(free[0], free[1]) : free;
     return [area[0], area[1], window.devicePixelRatio || 1];
   }
   function Show(fitScale, left, top) {
