@@ -90,12 +90,20 @@ void LinkWindow::Update() {
   const std::string made = model::ProblemLink(address.toString(QUrl::FullyEncoded).toStdString(), file.toStdString());
   link.setText(QString::fromStdString(made));
   link.setCursorPosition(0);
-  const QPixmap picture = CodePicture(model::QrCodeOf(made), modulePixels);
+  QGuiApplication::clipboard()->setText(link.text());
+  const std::optional<model::QrModules> modules = model::QrCodeOf(made);
+  if (!modules) {
+    code.clear();
+    code.setMinimumSize(0, 0);
+    adjustSize();
+    note.setText(QStringLiteral("リンクをコピーしました。この問題はQRコードにするには長すぎます。リンクをそのまま渡してください。"));
+    return;
+  }
+  const QPixmap picture = CodePicture(*modules, modulePixels);
   code.setPixmap(picture);
   // Never cut: a code without its corners or quiet zone does not scan.
   code.setMinimumSize(picture.deviceIndependentSize().toSize());
   adjustSize();
-  QGuiApplication::clipboard()->setText(link.text());
   note.setText(QStringLiteral("リンクをコピーしました。QRコードを生徒の端末で読み取ってください。"));
 }
 

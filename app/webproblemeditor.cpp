@@ -201,18 +201,15 @@ void WebProblemEditor::Save() {
 void WebProblemEditor::Link() {
   if (Refused()) return;
   const std::string link = model::ProblemLink(editor::Address(), model::SavedDraft(draft));
-  // The most bytes a QR code holds (version 40 at low correction); the
-  // page's QR library, built without exceptions, would abort on more.
-  constexpr std::size_t QrBytes = 2953;
-  if (link.size() > QrBytes) {
+  const std::optional<model::QrModules> code = model::QrCodeOf(link);
+  if (!code) {
     editor::ShowLink(link, 0, "", "この問題はQRコードにするには長すぎます。リンクをコピーして渡してください");
     return;
   }
-  const model::QrModules code = model::QrCodeOf(link);
   std::string modules;
-  modules.reserve(code.Dark.size());
-  for (const bool dark : code.Dark) modules += dark ? '1' : '0';
-  editor::ShowLink(link, code.Size, modules);
+  modules.reserve(code->Dark.size());
+  for (const bool dark : code->Dark) modules += dark ? '1' : '0';
+  editor::ShowLink(link, code->Size, modules);
 }
 
 void WebProblemEditor::Use() {

@@ -39,7 +39,7 @@ int DisplayWidth(std::string_view text) {
 
 // About so many minutes, to a tenth.
 std::string AboutMinutes(double minutes) {
-  if (PlainNumber(minutes)) return NumberField(minutes);
+  if (IsPlainNumber(minutes)) return NumberField(minutes);
   return "約" + NumberField(std::round(minutes * 10) / 10);
 }
 

@@ -116,7 +116,7 @@ std::optional<std::string> NumberToml(std::string_view field) {
   return TomlString(text);
 }
 
-bool PlainNumber(double value) {
+bool IsPlainNumber(double value) {
   const long d = Denominator(value);
   return d != 0 && 1000 % d == 0;
 }

@@ -21,6 +21,6 @@ std::optional<std::string> NumberToml(std::string_view field);
 std::string NumberField(double value);
 
 // Whether NumberField gives a whole number or a short decimal for `value`.
-bool PlainNumber(double value);
+bool IsPlainNumber(double value);
 
 }  // namespace wg::model

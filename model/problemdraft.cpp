@@ -24,7 +24,7 @@ LegDraft LegOf(const Leg& leg, End& way) {
   // The reader works a walk in metres out as metres / speed: the metres must
   // give back these very minutes.
   const double metres = std::round(leg.Speed * leg.Minutes * 1000) / 1000;
-  draft.ByMetres = !PlainNumber(leg.Minutes) && PlainNumber(metres) && metres / leg.Speed == leg.Minutes;
+  draft.ByMetres = !IsPlainNumber(leg.Minutes) && IsPlainNumber(metres) && metres / leg.Speed == leg.Minutes;
   draft.Amount = NumberField(draft.ByMetres ? metres : leg.Minutes);
   return draft;
 }

@@ -5,7 +5,8 @@
 
 namespace wg::model {
 
-QrModules QrCodeOf(const std::string& text) {
+std::optional<QrModules> QrCodeOf(const std::string& text) {
+  if (text.size() > QrMostBytes) return std::nullopt;
   // Low correction leaves the most room for the file; the library takes a
   // higher level where the code's size allows it.
   const qrcodegen::QrCode code = qrcodegen::QrCode::encodeText(text.c_str(), qrcodegen::QrCode::Ecc::LOW);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,12 @@ struct QrModules {
   bool At(int x, int y) const { return Dark[static_cast<std::size_t>(y * Size + x)]; }
 };
 
-// The QR code of a text, such as a problem's link.
-QrModules QrCodeOf(const std::string& text);
+// The most bytes a QR code holds (version 40 at low correction).
+inline constexpr std::size_t QrMostBytes = 2953;
+
+// The QR code of a text, such as a problem's link; none for a text longer
+// than a code holds (the page's build of the library, without exceptions,
+// would abort on one).
+std::optional<QrModules> QrCodeOf(const std::string& text);
 
 }  // namespace wg::model

@@ -329,8 +329,13 @@ TEST_F(ProblemEditorTest, TheLinksQrCodeReadsBackAsTheLink) {
   EXPECT_EQ(zbar.exitCode(), 0);
   EXPECT_EQ(QString::fromUtf8(zbar.readAllStandardOutput()).trimmed(), made);
   // At least four screen pixels a module: the code with its quiet zone.
-  const int modules = model::QrCodeOf(made.toStdString()).Size + 8;
+  const int modules = model::QrCodeOf(made.toStdString())->Size + 8;
   EXPECT_GE(link.Code().pixmap().width(), 4 * modules);
+
+  // A problem whose link no code holds is still linked, without a code.
+  link.ShowFor(QByteArray(model::QrMostBytes, 'a'), 4);
+  EXPECT_FALSE(link.Link().isEmpty());
+  EXPECT_TRUE(link.Code().pixmap().isNull());
 
   // Kept for the next start.
   LinkWindow again(nullptr);

@@ -568,10 +568,11 @@ class PageTest(unittest.TestCase):
         b = self.browser
         self.OpenEditor()
         self.EditorButton("白紙（１人、１区間）")
-        self.Fill(self.Field("Title"), "長" * 1000)
-        b.WaitFor("document.title === %r" % ("長" * 1000))
+        # An end's name is shown in no room of its own, so a long one is sound.
+        self.Fill(self.Field("Near"), "長" * 1000)
         self.EditorButton("リンク")
         b.WaitFor("document.getElementById('wg-ed-link').open")
+        self.assertGreater(b.Eval("document.getElementById('wg-ed-link-address').value.length"), 2953)
         self.assertTrue(b.Eval("document.getElementById('wg-ed-link-address').value.includes('#problem=')"))
         self.assertTrue(b.Eval("document.getElementById('wg-ed-qr').hidden"))
         self.assertEqual(b.Eval("document.getElementById('wg-ed-link-long').textContent"),
