@@ -90,7 +90,6 @@ void TextBoxView::Sync() {
     }
     placed = now;
   }
-  if (Resting()) FitShown();
   if (alignment() != ToQt(model.Align())) setAlignment(ToQt(model.Align()));
   if (Resting()) {
     // The container beneath paints the text: asked directly, it repaints
@@ -115,7 +114,13 @@ void TextBoxView::Follow() {
 }
 
 void TextBoxView::focusInEvent(QFocusEvent* event) {
-  // The line edit takes over with the element's text, before a Tab selects it.
+  // The line edit takes over with the element's text, before a Tab selects
+  // it, in the font that text was shown in. With the focus the user may type
+  // what the face lacks: the line edit takes it from another face, as it
+  // would unfitted.
+  QFont typing = ShownFont();
+  typing.setStyleStrategy(natural.font.styleStrategy());
+  if (font() != typing) setFont(typing);
   Follow();
   QLineEdit::focusInEvent(event);
   update();
@@ -123,8 +128,7 @@ void TextBoxView::focusInEvent(QFocusEvent* event) {
 
 void TextBoxView::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  // What was typed is shown at rest in the font it fits with.
-  FitShown();
+  // What was typed is shown at rest, in the font it fits with.
   update();
 }
 
@@ -135,16 +139,20 @@ void TextBoxView::paintEvent(QPaintEvent* event) {
 
 // A text wider than its box would scroll in the line edit and be cut at
 // rest: each text the box shows gets the font it fits with whole, the same
-// for the container's painting and for the line edit taking the focus.
-// While the user types, the font stays as it was.
-void TextBoxView::FitShown() {
+// for the container's painting and for the line edit taking the focus. It is
+// worked out when the box is first painted with the text or takes the
+// focus: a box fitted as the window is built would be fitted again at the
+// scale the window opens at, and a hidden box not at all. The line edit
+// itself takes the font only with the focus, as a new font lays its text out
+// anew and loads the font once more with the fallback faces.
+const QFont& TextBoxView::ShownFont() {
   const QString text = Shown();
   auto at = fitted.constFind(text);
   if (at == fitted.constEnd()) {
     if (fitted.size() >= KeptTexts) fitted.clear();
     at = fitted.insert(text, FontFor(text));
   }
-  if (font() != *at) setFont(*at);
+  return *at;
 }
 
 QFont TextBoxView::FontFor(const QString& text) {
@@ -155,7 +163,9 @@ QFont TextBoxView::FontFor(const QString& text) {
     // no longer fit between its margins.
     natural.room =
         style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).width() - 2 * HorizontalMargin - 1;
-    natural.font = ToQFont(ScaledSpec(model.Font(), LayoutScaleOf(*this)));
+    const FontSpec spec = ScaledSpec(model.Font(), LayoutScaleOf(*this));
+    natural.font = ToQFont(spec);
+    natural.digitFont = CaptionFont(spec, DigitChars);
     natural.made = true;
   }
   // The clock shows a new text at every step: a digit run is measured from
@@ -163,20 +173,18 @@ QFont TextBoxView::FontFor(const QString& text) {
   // texts' own layouts are.
   if (IsDigitRun(text)) {
     if (!natural.digitsKept && !fitted.isEmpty()) {
-      natural.digits = ShapeDigits(natural.font);
+      natural.digits = ShapeDigits(natural.digitFont);
       natural.digitsKept = true;
     }
     if (!natural.digits.glyphs.isEmpty()) {
       qreal width = 0;
-      for (QChar c : text) width += natural.digits.glyphs[c].advance;
-      if (width <= natural.room) return natural.font;
+      for (QChar c : text) width += natural.digits.glyphs.value(c).advance;
+      if (width <= natural.room) return natural.digitFont;
     }
   }
-  QFont font = FittedWidgetFont(*this, model.Font(), text, natural.room / LayoutScaleOf(*this));
-  // With the focus the user may type what the face lacks: the line edit
-  // takes it from another face, as it would unfitted.
-  font.setStyleStrategy(natural.font.styleStrategy());
-  return font;
+  // Where the face holds every character of the text, the font is the face
+  // alone: the glyphs are the same, and the face is loaded once.
+  return FittedWidgetFont(*this, model.Font(), text, natural.room / LayoutScaleOf(*this));
 }
 
 QRegion TextBoxView::BoxOnScreen(const QWidget& container) const {
@@ -203,14 +211,14 @@ void TextBoxView::PaintResting(QWidget& container, QPainter& p, const QRegion& d
   }
 }
 
-TextBoxView::Look TextBoxView::Current() const {
-  return {size(), devicePixelRatioF(), isEnabled(), isActiveWindow(), palette().cacheKey(), font(), alignment()};
+TextBoxView::Look TextBoxView::Current(const QFont& font) const {
+  return {size(), devicePixelRatioF(), isEnabled(), isActiveWindow(), palette().cacheKey(), font, alignment()};
 }
 
 // The style's panel drawn once, and its contents rectangle, for the box's
 // size, look and pixel ratio; the texts laid out anew for them.
-void TextBoxView::Prepare() {
-  prepared = Current();
+void TextBoxView::Prepare(const Look& look) {
+  prepared = look;
   QStyleOptionFrame panel;
   initStyleOption(&panel);
   frame = QPixmap(size() * prepared.ratio);
@@ -261,7 +269,7 @@ TextBoxView::Digits TextBoxView::ShapeDigits(const QFont& font) {
 // In the box's own font the digits that measured its texts are the ones it
 // paints with.
 void TextBoxView::KeepDigits() {
-  digits = natural.digitsKept && prepared.font == natural.font ? natural.digits : ShapeDigits(prepared.font);
+  digits = natural.digitsKept && prepared.font == natural.digitFont ? natural.digits : ShapeDigits(prepared.font);
 }
 
 std::optional<QGlyphRun> TextBoxView::DigitRun(const QString& text) const {
@@ -321,7 +329,8 @@ const TextBoxView::Shaped& TextBoxView::ShapedText(const QString& text) {
 }
 
 void TextBoxView::PaintRestingBox(QPainter& p, bool onDevicePixels) {
-  if (!(Current() == prepared)) Prepare();
+  const Look look = Current(ShownFont());
+  if (!(look == prepared)) Prepare(look);
   if (onDevicePixels) {
     p.drawPixmap(0, 0, frame);
   } else {

@@ -36,6 +36,9 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   QString Shown() const { return QString::fromStdString(model.Text()); }
   // Whether the line edit is taking the model's text, not the user's typing.
   bool Following() const { return following; }
+  // The font that the shown text fits the box with: the container paints
+  // it so at rest, and the line edit takes it with the focus.
+  const QFont& ShownFont();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -46,8 +49,6 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   void Sync();
   // The line edit takes the model's text.
   void Follow();
-  // Gives the line edit the font that its shown text fits the box with.
-  void FitShown();
   QFont FontFor(const QString& text);
   // Whether the container paints the box now.
   bool Resting() const { return !hasFocus(); }
@@ -85,8 +86,8 @@ class TextBoxView : public QLineEdit, public ElementObserver {
     qreal scale = 0;
     bool operator==(const Placement&) const = default;
   };
-  Look Current() const;
-  void Prepare();
+  Look Current(const QFont& font) const;
+  void Prepare(const Look& look);
   const Shaped& ShapedText(const QString& text);
   // The glyphs and advances of the digits, blanks and points in `font`,
   // where they are the same whatever their neighbours; else none.
@@ -119,6 +120,8 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   struct Natural {
     bool made = false;
     QFont font;
+    // The font digit runs are shown in: the face alone where it has them.
+    QFont digitFont;
     int room = 0;
     Digits digits;
     bool digitsKept = false;
