@@ -28,6 +28,10 @@ Qt::Alignment ToQt(Alignment align) {
   }
 }
 
+// A resting box that keeps moving is painted where it goes; its line edit
+// follows this long after its last move.
+constexpr int FollowAfterMs = 100;
+
 // The line edit's own margins around its text line.
 constexpr int HorizontalMargin = 2;
 
@@ -52,6 +56,8 @@ TextBoxView::TextBoxView(TextBox& model, QWidget* parent) : QLineEdit(parent), m
   setPalette(palette);
   setTextMargins(0, 0, 0, 0);
   connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { this->model.SetText(text.toStdString()); });
+  follow.setSingleShot(true);
+  connect(&follow, &QTimer::timeout, this, [this] { SyncGeometry(*this, this->model); });
   model.SetObserver(this);
   Sync();
 }
@@ -80,13 +86,28 @@ void TextBoxView::Sync() {
     if (Resting() && isVisible()) {
       if (QWidget* container = parentWidget()) container->update(BoxOnScreen(*container));
     }
-    SyncGeometry(*this, model);
     // A box that only moves, as the value boxes do at every step of a run,
     // keeps its fonts.
-    if (now.width != placed.width || now.height != placed.height || !(now.font == placed.font) ||
-        now.scale != placed.scale) {
+    const bool sameLook = now.width == placed.width && now.height == placed.height && now.font == placed.font &&
+                          now.scale == placed.scale;
+    if (!sameLook) {
       fitted.clear();
       natural = {};
+    }
+    const bool onlyMoves = sameLook && placed.scale != 0 && now.visible == placed.visible;
+    shownAt = ScaledBox(QRectF(now.left, now.top, now.width, now.height), now.scale);
+    // Moving a widget makes Qt work out again which widgets beneath hide
+    // others, for the whole window, about a fifth of a step: a resting box
+    // that moves again soon after its last move is painted where it goes and
+    // its line edit follows once it stops, or takes the focus.
+    const bool movingOn =
+        onlyMoves && Resting() && isVisible() && lastMove.isValid() && lastMove.elapsed() < FollowAfterMs;
+    if (onlyMoves) lastMove.start();
+    if (movingOn) {
+      follow.start(FollowAfterMs);
+    } else {
+      follow.stop();
+      SyncGeometry(*this, model);
     }
     placed = now;
   }
@@ -114,6 +135,10 @@ void TextBoxView::Follow() {
 }
 
 void TextBoxView::focusInEvent(QFocusEvent* event) {
+  if (follow.isActive()) {
+    follow.stop();
+    SyncGeometry(*this, model);
+  }
   // The line edit takes over with the element's text, before a Tab selects
   // it, in the font that text was shown in. With the focus the user may type
   // what the face lacks: the line edit takes it from another face, as it
@@ -190,7 +215,7 @@ QFont TextBoxView::FontFor(const QString& text) {
 QRegion TextBoxView::BoxOnScreen(const QWidget& container) const {
   // At a fractional pixel ratio the frame's edge may touch the device pixel
   // beside the box.
-  return DeviceAligned(geometry().adjusted(-1, -1, 1, 1), container);
+  return DeviceAligned(shownAt.adjusted(-1, -1, 1, 1), container);
 }
 
 void TextBoxView::PaintResting(QWidget& container, QPainter& p, const QRegion& dirty, bool onDevicePixels) {
@@ -201,11 +226,11 @@ void TextBoxView::PaintResting(QWidget& container, QPainter& p, const QRegion& d
     auto* box = dynamic_cast<TextBoxView*>(child);
     // The frame, copied to a whole device pixel, may reach the one beside the box.
     if (box == nullptr || !box->isVisibleTo(&container) || !box->Resting() ||
-        !dirty.intersects(box->geometry().adjusted(-1, -1, 1, 1))) {
+        !dirty.intersects(box->shownAt.adjusted(-1, -1, 1, 1))) {
       continue;
     }
     p.save();
-    p.translate(box->pos());
+    p.translate(box->shownAt.topLeft());
     box->PaintRestingBox(p, onDevicePixels);
     p.restore();
   }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLineEdit>
 #include <QFont>
@@ -8,6 +9,7 @@
 #include <QPixmap>
 #include <QRawFont>
 #include <QStaticText>
+#include <QTimer>
 #include <optional>
 
 #include "platform/textbox.h"
@@ -104,6 +106,12 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   bool syncPending = false;
   bool following = false;
   Placement placed;
+  // Where the container paints the box at rest, in its pixels: the
+  // element's box, where the line edit may not have followed yet.
+  QRect shownAt;
+  QElapsedTimer lastMove;
+  // Brings the line edit to the box's place once the box stops moving.
+  QTimer follow;
   // The fitted font of each text shown since the box last took a new size
   // or font.
   QHash<QString, QFont> fitted;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
@@ -124,6 +125,43 @@ TEST_F(ValueBoxes, TakesTheFocusInTheFontItsTextFits) {
   EXPECT_EQ(box->font().pixelSize(), shown.pixelSize());
   EXPECT_EQ(box->font().stretch(), shown.stretch());
   EXPECT_EQ(box->text(), " 300.0");
+}
+
+// A box moved again and again, as a run moves the value boxes, is painted
+// where it goes at once, and nothing of it stays where it was; its line edit
+// follows once it stops moving, and at once when it takes the focus.
+TEST_F(ValueBoxes, MovedAtEveryStepIsPaintedWhereItGoes) {
+  p.window.resize(1024, 687);
+  p.form.Text2.SetBox(500, 200, 65, 28);
+  p.form.Text2.SetText("37.5");
+  QApplication::processEvents();
+  qt::TextBoxView* box = Box(p.form.Text2);
+  const auto around = [&](int left) {
+    const QRect at(box->parentWidget()->mapTo(&p.window, QPoint(left, 200)), QSize(65, 28));
+    return p.window.grab(at.adjusted(-2, -2, 2, 2)).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  for (const int left : {510, 520, 530}) {
+    p.form.Text2.SetLeft(left);
+    QApplication::processEvents();
+  }
+  const QImage there = around(530), left = around(500);
+  QElapsedTimer waited;
+  waited.start();
+  while (box->geometry() != QRect(530, 200, 65, 28) && waited.elapsed() < 5000) QApplication::processEvents();
+  ASSERT_EQ(box->geometry(), QRect(530, 200, 65, 28)) << "the line edit did not follow";
+  p.window.update();
+  QApplication::processEvents();
+  EXPECT_EQ(test::DifferingPixels(there, around(530)), 0) << "the box where it went";
+  EXPECT_EQ(test::DifferingPixels(left, around(500)), 0) << "the place it left";
+
+  for (const int left : {540, 550}) {
+    p.form.Text2.SetLeft(left);
+    QApplication::processEvents();
+  }
+  box->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(box->hasFocus());
+  EXPECT_EQ(box->geometry(), QRect(550, 200, 65, 28));
 }
 
 }  // namespace
