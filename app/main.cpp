@@ -9,7 +9,7 @@
 #include "app/displaycheck.h"
 #include "app/program.h"
 #include "model/problemfile.h"
-#include "platform/qt/deferredicon.h"
+#include "platform/qt/iconafterfirstframe.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/japaneseface.h"
 #include "platform/qt/qttranslation.h"
@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(WALKGRAPH_DESKTOP_ID);
   // The compiled-in icon, without a theme lookup, which costs start-up time;
   // the desktop finds the installed icon through the desktop entry.
-  QApplication::setWindowIcon(wg::qt::DeferredIcon::Of(":/icons/walkgraph-256.png"));
+  const wg::qt::IconAfterFirstFrame icon(":/icons/walkgraph-256.png");
   wg::qt::InstallFonts();
   wg::qt::WarnWithoutJapaneseFace();
 

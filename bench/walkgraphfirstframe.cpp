@@ -7,7 +7,7 @@
 #include "app/displaycheck.h"
 #include "app/program.h"
 #include "bench/firstframeprobe.h"
-#include "platform/qt/deferredicon.h"
+#include "platform/qt/iconafterfirstframe.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/japaneseface.h"
 
@@ -16,11 +16,13 @@ int main(int argc, char* argv[]) {
   if (!command.Starts()) return command.Finish();
   wg::DisplayCheck display(command.QtValue("platform"), command.QtValue("display"));
   QApplication app(argc, argv);
+  // The icon comes after the first frame: the probe, watching from after
+  // it, sees the first paint before it and tells the frame first.
+  const wg::qt::IconAfterFirstFrame icon(":/icons/walkgraph-256.png");
   wg::bench::FirstFrameProbe probe;
   display.Passed();
   QApplication::setApplicationName("walkgraph");
   QGuiApplication::setDesktopFileName("walkgraph");
-  QApplication::setWindowIcon(wg::qt::DeferredIcon::Of(":/icons/walkgraph-256.png"));
   wg::qt::InstallFonts();
   wg::qt::WarnWithoutJapaneseFace();
 

@@ -297,7 +297,11 @@ void LineBand(QPointF from, QPointF to, qreal width, qreal scale, qreal ratio, D
 void MovedLineBand(const QLineF& was, const QLineF& now, qreal width, qreal scale, qreal ratio, DirtyBoxes& boxes) {
   const qreal half = width / 2;
   const qreal span = std::max({std::abs(was.dx()), std::abs(was.dy()), std::abs(now.dx()), std::abs(now.dy())}) * scale;
-  const int pieces = std::max(1, static_cast<int>(std::ceil(span / BandPiece)));
+  // Lines along the same axis, as the guides from a marker to the axes are
+  // at every step, lie in one box or two: their pieces would be boxes side
+  // by side that the merge joins again.
+  const bool alongOneAxis = (was.dx() == 0 && now.dx() == 0) || (was.dy() == 0 && now.dy() == 0);
+  const int pieces = alongOneAxis ? 1 : std::max(1, static_cast<int>(std::ceil(span / BandPiece)));
   for (int i = 0; i < pieces; ++i) {
     const QRectF a = PieceBox(was, i, pieces, half);
     const QRectF b = PieceBox(now, i, pieces, half);

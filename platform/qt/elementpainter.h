@@ -28,7 +28,7 @@ void LineBand(QPointF from, QPointF to, qreal width, qreal scale, qreal ratio, D
 // Adds to `boxes` the band of a line that moved from `was` to `now`: piece
 // by piece, each piece of the old band and the same piece of the new one as
 // one box where they lie close, so that a line turning a little costs one
-// band of boxes.
+// band of boxes; a line that stays along its axis is one piece.
 void MovedLineBand(const QLineF& was, const QLineF& now, qreal width, qreal scale, qreal ratio, DirtyBoxes& boxes);
 
 // Paints one windowless element (label, line, shape, picture) in layout

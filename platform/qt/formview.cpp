@@ -71,7 +71,11 @@ FormView::~FormView() {
 
 void FormView::Sync() {
   setWindowTitle(QString::fromStdString(model.Caption()));
-  SyncFont(*this, model.Font());
+  // The face alone, as the captions of its size have it: the clock's line
+  // edit lays out its empty text in the form's font before it takes its
+  // own, and so loads no face of its own for that.
+  const QFont own = CaptionFont(ScaledSpec(model.Font(), scale), QString());
+  if (font() != own) setFont(own);
   setFixedSize(ScaledBox(QRectF(QPointF(0, 0), QSizeF(LayoutSize())), scale).size());
   update();
 }

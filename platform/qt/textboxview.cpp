@@ -28,6 +28,10 @@ Qt::Alignment ToQt(Alignment align) {
   }
 }
 
+// A resting box that keeps moving is painted where it goes; its line edit
+// follows this long after its last move.
+constexpr int FollowAfterMs = 100;
+
 // The line edit's own margins around its text line.
 constexpr int HorizontalMargin = 2;
 
@@ -52,6 +56,8 @@ TextBoxView::TextBoxView(TextBox& model, QWidget* parent) : QLineEdit(parent), m
   setPalette(palette);
   setTextMargins(0, 0, 0, 0);
   connect(this, &QLineEdit::textEdited, this, [this](const QString& text) { this->model.SetText(text.toStdString()); });
+  follow.setSingleShot(true);
+  connect(&follow, &QTimer::timeout, this, [this] { SyncGeometry(*this, this->model); });
   model.SetObserver(this);
   Sync();
 }
@@ -80,17 +86,31 @@ void TextBoxView::Sync() {
     if (Resting() && isVisible()) {
       if (QWidget* container = parentWidget()) container->update(BoxOnScreen(*container));
     }
-    SyncGeometry(*this, model);
     // A box that only moves, as the value boxes do at every step of a run,
     // keeps its fonts.
-    if (now.width != placed.width || now.height != placed.height || !(now.font == placed.font) ||
-        now.scale != placed.scale) {
+    const bool sameLook = now.width == placed.width && now.height == placed.height && now.font == placed.font &&
+                          now.scale == placed.scale;
+    if (!sameLook) {
       fitted.clear();
       natural = {};
     }
+    const bool onlyMoves = sameLook && placed.scale != 0 && now.visible == placed.visible;
+    shownAt = ScaledBox(QRectF(now.left, now.top, now.width, now.height), now.scale);
+    // Moving a widget makes Qt work out again which widgets beneath hide
+    // others, for the whole window, about a fifth of a step: a resting box
+    // that moves again soon after its last move is painted where it goes and
+    // its line edit follows once it stops, or takes the focus.
+    const bool movingOn =
+        onlyMoves && Resting() && isVisible() && lastMove.isValid() && lastMove.elapsed() < FollowAfterMs;
+    if (onlyMoves) lastMove.start();
+    if (movingOn) {
+      follow.start(FollowAfterMs);
+    } else {
+      follow.stop();
+      SyncGeometry(*this, model);
+    }
     placed = now;
   }
-  if (Resting()) FitShown();
   if (alignment() != ToQt(model.Align())) setAlignment(ToQt(model.Align()));
   if (Resting()) {
     // The container beneath paints the text: asked directly, it repaints
@@ -115,7 +135,17 @@ void TextBoxView::Follow() {
 }
 
 void TextBoxView::focusInEvent(QFocusEvent* event) {
-  // The line edit takes over with the element's text, before a Tab selects it.
+  if (follow.isActive()) {
+    follow.stop();
+    SyncGeometry(*this, model);
+  }
+  // The line edit takes over with the element's text, before a Tab selects
+  // it, in the font that text was shown in. With the focus the user may type
+  // what the face lacks: the line edit takes it from another face, as it
+  // would unfitted.
+  QFont typing = ShownFont();
+  typing.setStyleStrategy(natural.font.styleStrategy());
+  if (font() != typing) setFont(typing);
   Follow();
   QLineEdit::focusInEvent(event);
   update();
@@ -123,8 +153,7 @@ void TextBoxView::focusInEvent(QFocusEvent* event) {
 
 void TextBoxView::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  // What was typed is shown at rest in the font it fits with.
-  FitShown();
+  // What was typed is shown at rest, in the font it fits with.
   update();
 }
 
@@ -135,16 +164,20 @@ void TextBoxView::paintEvent(QPaintEvent* event) {
 
 // A text wider than its box would scroll in the line edit and be cut at
 // rest: each text the box shows gets the font it fits with whole, the same
-// for the container's painting and for the line edit taking the focus.
-// While the user types, the font stays as it was.
-void TextBoxView::FitShown() {
+// for the container's painting and for the line edit taking the focus. It is
+// worked out when the box is first painted with the text or takes the
+// focus: a box fitted as the window is built would be fitted again at the
+// scale the window opens at, and a hidden box not at all. The line edit
+// itself takes the font only with the focus, as a new font lays its text out
+// anew and loads the font once more with the fallback faces.
+const QFont& TextBoxView::ShownFont() {
   const QString text = Shown();
   auto at = fitted.constFind(text);
   if (at == fitted.constEnd()) {
     if (fitted.size() >= KeptTexts) fitted.clear();
     at = fitted.insert(text, FontFor(text));
   }
-  if (font() != *at) setFont(*at);
+  return *at;
 }
 
 QFont TextBoxView::FontFor(const QString& text) {
@@ -155,7 +188,9 @@ QFont TextBoxView::FontFor(const QString& text) {
     // no longer fit between its margins.
     natural.room =
         style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).width() - 2 * HorizontalMargin - 1;
-    natural.font = ToQFont(ScaledSpec(model.Font(), LayoutScaleOf(*this)));
+    const FontSpec spec = ScaledSpec(model.Font(), LayoutScaleOf(*this));
+    natural.font = ToQFont(spec);
+    natural.digitFont = CaptionFont(spec, DigitChars);
     natural.made = true;
   }
   // The clock shows a new text at every step: a digit run is measured from
@@ -163,26 +198,24 @@ QFont TextBoxView::FontFor(const QString& text) {
   // texts' own layouts are.
   if (IsDigitRun(text)) {
     if (!natural.digitsKept && !fitted.isEmpty()) {
-      natural.digits = ShapeDigits(natural.font);
+      natural.digits = ShapeDigits(natural.digitFont);
       natural.digitsKept = true;
     }
     if (!natural.digits.glyphs.isEmpty()) {
       qreal width = 0;
-      for (QChar c : text) width += natural.digits.glyphs[c].advance;
-      if (width <= natural.room) return natural.font;
+      for (QChar c : text) width += natural.digits.glyphs.value(c).advance;
+      if (width <= natural.room) return natural.digitFont;
     }
   }
-  QFont font = FittedWidgetFont(*this, model.Font(), text, natural.room / LayoutScaleOf(*this));
-  // With the focus the user may type what the face lacks: the line edit
-  // takes it from another face, as it would unfitted.
-  font.setStyleStrategy(natural.font.styleStrategy());
-  return font;
+  // Where the face holds every character of the text, the font is the face
+  // alone: the glyphs are the same, and the face is loaded once.
+  return FittedWidgetFont(*this, model.Font(), text, natural.room / LayoutScaleOf(*this));
 }
 
 QRegion TextBoxView::BoxOnScreen(const QWidget& container) const {
   // At a fractional pixel ratio the frame's edge may touch the device pixel
   // beside the box.
-  return DeviceAligned(geometry().adjusted(-1, -1, 1, 1), container);
+  return DeviceAligned(shownAt.adjusted(-1, -1, 1, 1), container);
 }
 
 void TextBoxView::PaintResting(QWidget& container, QPainter& p, const QRegion& dirty, bool onDevicePixels) {
@@ -193,24 +226,24 @@ void TextBoxView::PaintResting(QWidget& container, QPainter& p, const QRegion& d
     auto* box = dynamic_cast<TextBoxView*>(child);
     // The frame, copied to a whole device pixel, may reach the one beside the box.
     if (box == nullptr || !box->isVisibleTo(&container) || !box->Resting() ||
-        !dirty.intersects(box->geometry().adjusted(-1, -1, 1, 1))) {
+        !dirty.intersects(box->shownAt.adjusted(-1, -1, 1, 1))) {
       continue;
     }
     p.save();
-    p.translate(box->pos());
+    p.translate(box->shownAt.topLeft());
     box->PaintRestingBox(p, onDevicePixels);
     p.restore();
   }
 }
 
-TextBoxView::Look TextBoxView::Current() const {
-  return {size(), devicePixelRatioF(), isEnabled(), isActiveWindow(), palette().cacheKey(), font(), alignment()};
+TextBoxView::Look TextBoxView::Current(const QFont& font) const {
+  return {size(), devicePixelRatioF(), isEnabled(), isActiveWindow(), palette().cacheKey(), font, alignment()};
 }
 
 // The style's panel drawn once, and its contents rectangle, for the box's
 // size, look and pixel ratio; the texts laid out anew for them.
-void TextBoxView::Prepare() {
-  prepared = Current();
+void TextBoxView::Prepare(const Look& look) {
+  prepared = look;
   QStyleOptionFrame panel;
   initStyleOption(&panel);
   frame = QPixmap(size() * prepared.ratio);
@@ -261,7 +294,7 @@ TextBoxView::Digits TextBoxView::ShapeDigits(const QFont& font) {
 // In the box's own font the digits that measured its texts are the ones it
 // paints with.
 void TextBoxView::KeepDigits() {
-  digits = natural.digitsKept && prepared.font == natural.font ? natural.digits : ShapeDigits(prepared.font);
+  digits = natural.digitsKept && prepared.font == natural.digitFont ? natural.digits : ShapeDigits(prepared.font);
 }
 
 std::optional<QGlyphRun> TextBoxView::DigitRun(const QString& text) const {
@@ -321,7 +354,8 @@ const TextBoxView::Shaped& TextBoxView::ShapedText(const QString& text) {
 }
 
 void TextBoxView::PaintRestingBox(QPainter& p, bool onDevicePixels) {
-  if (!(Current() == prepared)) Prepare();
+  const Look look = Current(ShownFont());
+  if (!(look == prepared)) Prepare(look);
   if (onDevicePixels) {
     p.drawPixmap(0, 0, frame);
   } else {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QLineEdit>
 #include <QFont>
@@ -8,6 +9,7 @@
 #include <QPixmap>
 #include <QRawFont>
 #include <QStaticText>
+#include <QTimer>
 #include <optional>
 
 #include "platform/textbox.h"
@@ -36,6 +38,9 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   QString Shown() const { return QString::fromStdString(model.Text()); }
   // Whether the line edit is taking the model's text, not the user's typing.
   bool Following() const { return following; }
+  // The font that the shown text fits the box with: the container paints
+  // it so at rest, and the line edit takes it with the focus.
+  const QFont& ShownFont();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -46,8 +51,6 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   void Sync();
   // The line edit takes the model's text.
   void Follow();
-  // Gives the line edit the font that its shown text fits the box with.
-  void FitShown();
   QFont FontFor(const QString& text);
   // Whether the container paints the box now.
   bool Resting() const { return !hasFocus(); }
@@ -85,8 +88,8 @@ class TextBoxView : public QLineEdit, public ElementObserver {
     qreal scale = 0;
     bool operator==(const Placement&) const = default;
   };
-  Look Current() const;
-  void Prepare();
+  Look Current(const QFont& font) const;
+  void Prepare(const Look& look);
   const Shaped& ShapedText(const QString& text);
   // The glyphs and advances of the digits, blanks and points in `font`,
   // where they are the same whatever their neighbours; else none.
@@ -103,6 +106,12 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   bool syncPending = false;
   bool following = false;
   Placement placed;
+  // Where the container paints the box at rest, in its pixels: the
+  // element's box, where the line edit may not have followed yet.
+  QRect shownAt;
+  QElapsedTimer lastMove;
+  // Brings the line edit to the box's place once the box stops moving.
+  QTimer follow;
   // The fitted font of each text shown since the box last took a new size
   // or font.
   QHash<QString, QFont> fitted;
@@ -119,6 +128,8 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   struct Natural {
     bool made = false;
     QFont font;
+    // The font digit runs are shown in: the face alone where it has them.
+    QFont digitFont;
     int room = 0;
     Digits digits;
     bool digitsKept = false;

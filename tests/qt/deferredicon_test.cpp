@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/deferredicon.h"
+#include "platform/qt/iconafterfirstframe.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
+#include <QWidget>
 
 #include "tests/qt/qtfixture.h"
 
@@ -43,6 +47,26 @@ TEST(DeferredIcon, AMissingFileGivesNoPicture) {
   EXPECT_EQ(deferred.isNull(), QIcon(missing).isNull());
   EXPECT_TRUE(deferred.availableSizes().isEmpty());
   EXPECT_TRUE(deferred.pixmap(32).isNull());
+}
+
+// The application's icon is given once the first frame is painted, not
+// before: an X window would decode it as it is made.
+TEST(IconAfterFirstFrame, ComesOnceTheFirstFrameIsPainted) {
+  test::App();
+  const QString file = QStringLiteral(WALKGRAPH_ICON);
+  QApplication::setWindowIcon(QIcon());
+  const IconAfterFirstFrame icon(file);
+  QApplication::processEvents();
+  EXPECT_TRUE(QApplication::windowIcon().isNull()) << "given before anything was painted";
+  QWidget window;
+  window.resize(64, 64);
+  window.show();
+  QElapsedTimer waited;
+  waited.start();
+  while (QApplication::windowIcon().isNull() && waited.elapsed() < 5000) QApplication::processEvents();
+  ASSERT_FALSE(QApplication::windowIcon().isNull());
+  EXPECT_EQ(Pixels(QApplication::windowIcon().pixmap(48)), Pixels(QIcon(file).pixmap(48)));
+  QApplication::setWindowIcon(QIcon());
 }
 
 }  // namespace

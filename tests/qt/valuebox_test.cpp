@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 
 #include "app/program.h"
+#include "platform/qt/fonts.h"
+#include "platform/qt/textboxview.h"
 #include "tests/qt/imagecompare.h"
 #include "tests/qt/startedprogram.h"
 
@@ -13,7 +16,7 @@ namespace {
 
 class ValueBoxes : public test::StartedProgram {
  protected:
-  QLineEdit* Box(const TextBox& element) { return qobject_cast<QLineEdit*>(p.view.WidgetOf(element)); }
+  qt::TextBoxView* Box(const TextBox& element) { return dynamic_cast<qt::TextBoxView*>(p.view.WidgetOf(element)); }
   // The window's pixels under a widget of it.
   QImage Under(const QWidget* widget) {
     const QRect at(widget->mapTo(&p.window, QPoint(0, 0)), widget->size());
@@ -21,11 +24,11 @@ class ValueBoxes : public test::StartedProgram {
   }
   // A plain line edit without the focus in the box's place, as the box's
   // container shows it: what the container paints must look the same.
-  QImage AsALineEditShowsIt(QLineEdit* box, const QString& text) {
+  QImage AsALineEditShowsIt(qt::TextBoxView* box, const QString& text) {
     QLineEdit twin(box->parentWidget());
     twin.setGeometry(box->geometry());
     twin.setPalette(box->palette());
-    twin.setFont(box->font());
+    twin.setFont(box->ShownFont());
     twin.setAlignment(box->alignment());
     twin.setTextMargins(0, 0, 0, 0);
     twin.setText(text);
@@ -64,7 +67,7 @@ TEST_F(ValueBoxes, PaintedAsTheLineEditShowsThem) {
     for (const auto& row : rows) {
       row.element.SetText(row.text);
       QApplication::processEvents();
-      QLineEdit* box = Box(row.element);
+      qt::TextBoxView* box = Box(row.element);
       ASSERT_NE(box, nullptr);
       ASSERT_FALSE(box->hasFocus());
       const QImage painted = Under(box);
@@ -72,7 +75,7 @@ TEST_F(ValueBoxes, PaintedAsTheLineEditShowsThem) {
           << row.element.FullName() << " \"" << row.text << "\" in a window of " << window.width();
       // A text narrowed or made smaller to fit stays as large as a class
       // reads from the back: four fifths of the layout's size.
-      EXPECT_GE(box->font().pixelSize(), 0.8 * row.element.Font().Px * window.width() / 1024.0 - 1e-6)
+      EXPECT_GE(box->ShownFont().pixelSize(), 0.8 * row.element.Font().Px * window.width() / 1024.0 - 1e-6)
           << row.element.FullName() << " \"" << row.text << "\"";
     }
   }
@@ -83,7 +86,7 @@ TEST_F(ValueBoxes, PaintedAsTheLineEditShowsThem) {
 TEST_F(ValueBoxes, TypedIntoWithTheFocusAndReplacedAtTheNextWrite) {
   p.form.Text1.SetText(" 3.0");
   QApplication::processEvents();
-  QLineEdit* clock = Box(p.form.Text1);
+  qt::TextBoxView* clock = Box(p.form.Text1);
   // Tab from "終了", the first of the focus order, reaches the clock.
   p.view.WidgetOf(p.form.end)->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(p.window.windowHandle(), Qt::Key_Tab);
@@ -104,6 +107,61 @@ TEST_F(ValueBoxes, TypedIntoWithTheFocusAndReplacedAtTheNextWrite) {
   EXPECT_EQ(test::DifferingPixels(Under(clock), AsALineEditShowsIt(clock, QString::fromStdString(p.form.Text1.Text()))), 0)
       << p.form.Text1.Text();
   EXPECT_EQ(clock->objectName(), "Text1");
+}
+
+// A text fitted into its box keeps its font when the box takes the focus:
+// the line edit shows it as the container did.
+TEST_F(ValueBoxes, TakesTheFocusInTheFontItsTextFits) {
+  p.form.Text2.SetBox(500, 200, 65, 28);
+  p.form.Text2.SetText(" 300.0");
+  QApplication::processEvents();
+  qt::TextBoxView* box = Box(p.form.Text2);
+  const QFont shown = box->ShownFont();
+  ASSERT_LT(shown.pixelSize() * shown.stretch(), qt::ToQFont(p.form.Text2.Font()).pixelSize() * 100)
+      << "the text fits unfitted: the row shows nothing";
+  box->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(box->hasFocus());
+  EXPECT_EQ(box->font().pixelSize(), shown.pixelSize());
+  EXPECT_EQ(box->font().stretch(), shown.stretch());
+  EXPECT_EQ(box->text(), " 300.0");
+}
+
+// A box moved again and again, as a run moves the value boxes, is painted
+// where it goes at once, and nothing of it stays where it was; its line edit
+// follows once it stops moving, and at once when it takes the focus.
+TEST_F(ValueBoxes, MovedAtEveryStepIsPaintedWhereItGoes) {
+  p.window.resize(1024, 687);
+  p.form.Text2.SetBox(500, 200, 65, 28);
+  p.form.Text2.SetText("37.5");
+  QApplication::processEvents();
+  qt::TextBoxView* box = Box(p.form.Text2);
+  const auto around = [&](int left) {
+    const QRect at(box->parentWidget()->mapTo(&p.window, QPoint(left, 200)), QSize(65, 28));
+    return p.window.grab(at.adjusted(-2, -2, 2, 2)).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  for (const int left : {510, 520, 530}) {
+    p.form.Text2.SetLeft(left);
+    QApplication::processEvents();
+  }
+  const QImage there = around(530), left = around(500);
+  QElapsedTimer waited;
+  waited.start();
+  while (box->geometry() != QRect(530, 200, 65, 28) && waited.elapsed() < 5000) QApplication::processEvents();
+  ASSERT_EQ(box->geometry(), QRect(530, 200, 65, 28)) << "the line edit did not follow";
+  p.window.update();
+  QApplication::processEvents();
+  EXPECT_EQ(test::DifferingPixels(there, around(530)), 0) << "the box where it went";
+  EXPECT_EQ(test::DifferingPixels(left, around(500)), 0) << "the place it left";
+
+  for (const int left : {540, 550}) {
+    p.form.Text2.SetLeft(left);
+    QApplication::processEvents();
+  }
+  box->setFocus(Qt::OtherFocusReason);
+  QApplication::processEvents();
+  ASSERT_TRUE(box->hasFocus());
+  EXPECT_EQ(box->geometry(), QRect(550, 200, 65, 28));
 }
 
 }  // namespace
