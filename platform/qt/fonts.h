@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-#include "platform/element.h"
+#include "platform/fontspec.h"
 
 namespace wg::qt {
 
