@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/element.h"
+#include "platform/fontspec.h"
 #include "platform/facemeasure.h"
 
 namespace wg {

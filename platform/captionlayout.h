@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/captionfit.h"
-#include "platform/element.h"
+#include "platform/fontspec.h"
 #include "platform/facemeasure.h"
 
 namespace wg {

@@ -4,17 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/fontspec.h"
+
 namespace wg {
 
 // Colours are 24-bit RGB, written 0xRRGGBB.
 using Rgb = std::uint32_t;
-
-// Fonts are given by their pixel height; the face is the same everywhere.
-struct FontSpec {
-  float Px = 16;
-  bool Bold = false;
-  bool operator==(const FontSpec&) const = default;
-};
 
 enum class ElementKind {
   Window,

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/element.h"
+#include "platform/fontspec.h"
 
 namespace wg {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/element.h"
+#include "platform/fontspec.h"
 
 namespace wg {
 

@@ -4,7 +4,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPicture>
-#include <QScopedValueRollback>
 #include <QWidget>
 #include <algorithm>
 
@@ -12,16 +11,10 @@
 #include "platform/qt/syncqueue.h"
 
 namespace wg::qt {
-namespace {
-
-bool painting = false;
-
-}  // namespace
-
-bool PaintingBoardPicture() { return painting; }
 
 void PaintBoard(QPainter& painter, FormView& board, const QRectF& area) {
-  const QScopedValueRollback<bool> picture(painting, true);
+  const bool was = board.PaintingPicture();
+  board.SetPaintingPicture(true);
   // The widgets follow the model at the start of a pass; a picture taken
   // between two passes shows the model as it is now.
   SyncQueue::Drain();
@@ -40,6 +33,7 @@ void PaintBoard(QPainter& painter, FormView& board, const QRectF& area) {
   painter.restore();
   board.SetScale(shown);
   SyncQueue::Drain();
+  board.SetPaintingPicture(was);
 }
 
 QImage BoardImage(FormView& board, qreal ratio) {

@@ -22,10 +22,6 @@ class FormView;
 // sharp on a projector and on a slide.
 constexpr qreal PictureRatio = 2;
 
-// Whether a picture of the board is being painted now: what only the screen
-// shows (the canvas's focus frame) stays out of it.
-bool PaintingBoardPicture();
-
 // Paints `board` into `area` (the painter's units), as large as fits, centred.
 void PaintBoard(QPainter& painter, FormView& board, const QRectF& area);
 

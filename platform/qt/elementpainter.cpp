@@ -244,8 +244,6 @@ void PaintPicture(QPainter& p, const Picture& pic) {
 
 }  // namespace
 
-QColor ToQColor(Rgb rgb) { return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
-
 QRectF LayoutBounds(const Element& e) {
   if (e.Kind() == ElementKind::Line) {
     const auto& l = static_cast<const Line&>(e);

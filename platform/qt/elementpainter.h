@@ -8,11 +8,10 @@
 
 #include "platform/container.h"
 #include "platform/element.h"
+#include "platform/qt/colors.h"
 #include "platform/qt/dirtyboxes.h"
 
 namespace wg::qt {
-
-QColor ToQColor(Rgb rgb);
 
 // The box that a windowless element paints into, in its container's layout
 // pixels: a line's ends widened by half its width, a label's caption with

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/captionfit.h"
-#include "platform/element.h"
 #include "platform/facemeasure.h"
+#include "platform/fontspec.h"
 
 namespace wg::qt {
 

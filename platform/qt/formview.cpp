@@ -10,7 +10,6 @@
 #include "platform/optionbutton.h"
 #include "platform/canvas.h"
 #include "platform/frame.h"
-#include "platform/qt/boardpicture.h"
 #include "platform/qt/elementpainter.h"
 #include "platform/qt/textboxview.h"
 #include "platform/qt/fonts.h"
@@ -74,17 +73,17 @@ void FormView::Sync() {
   // The face alone, as the captions of its size have it: the clock's line
   // edit lays out its empty text in the form's font before it takes its
   // own, and so loads no face of its own for that.
-  const QFont own = CaptionFont(ScaledSpec(model.Font(), scale), QString());
+  const QFont own = CaptionFont(ScaledSpec(model.Font(), Scale()), QString());
   if (font() != own) setFont(own);
-  setFixedSize(ScaledBox(QRectF(QPointF(0, 0), QSizeF(LayoutSize())), scale).size());
+  setFixedSize(ScaledBox(QRectF(QPointF(0, 0), QSizeF(LayoutSize())), Scale()).size());
   update();
 }
 
 QSize FormView::LayoutSize() const { return {static_cast<int>(model.Width()), static_cast<int>(model.Height())}; }
 
 void FormView::SetScale(qreal value) {
-  if (value == scale) return;
-  scale = value;
+  if (value == Scale()) return;
+  KeepScale(value);
   Sync();
   Relayout(model);
 }
@@ -102,11 +101,12 @@ void FormView::Relayout(const Container& container) {
 
 void FormView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
+  const qreal scale = Scale();
   const bool onDevicePixels = board.Paint(p, event->region(), size(), scale, devicePixelRatioF());
   // The text boxes lie above every windowless element.
   TextBoxView::PaintResting(*this, p, event->region(), onDevicePixels);
   const QRect frame = CanvasFocusFrame();
-  if (frame.isEmpty() || PaintingBoardPicture() || !event->region().intersects(frame)) return;
+  if (frame.isEmpty() || paintingPicture || !event->region().intersects(frame)) return;
   // The style's focus frame, as around the buttons, drawn at the layout's
   // size and scaled with everything else.
   QStyleOptionFocusRect focus;
@@ -127,7 +127,7 @@ QRect FormView::CanvasFocusFrame() const {
     // Two layout pixels clear of the canvas's border on every side.
     constexpr qreal gap = 3;
     return ScaledBox(QRectF(child->Left() - gap, child->Top() - gap, child->Width() + 2 * gap, child->Height() + 2 * gap),
-                     scale);
+                     Scale());
   }
   return {};
 }

@@ -8,6 +8,7 @@
 
 #include "platform/eventpass.h"
 #include "platform/qt/board.h"
+#include "platform/qt/scaledform.h"
 #include "platform/qt/viewfactory.h"
 #include "platform/qt/windowlesstracker.h"
 #include "platform/window.h"
@@ -17,9 +18,8 @@ namespace wg::qt {
 // The window's client area: its colour, its windowless elements, and a
 // widget for each windowed one, all laid out at one scale: every box at its
 // layout box times the scale, fonts at their size times the scale, what is
-// painted with the painter scaled. Final: the views find their form by its
-// exact type.
-class FormView final : public QWidget, public ElementObserver {
+// painted with the painter scaled.
+class FormView final : public ScaledForm, public ElementObserver {
  public:
   // `focusOrder` lists the windowed elements in keyboard focus order; an
   // option button stands for the whole group of its container.
@@ -30,12 +30,15 @@ class FormView final : public QWidget, public ElementObserver {
   // The widget made for a windowed element, or nullptr.
   QWidget* WidgetOf(const Element& element) const { return made.value(&element); }
 
-  // Window pixels per layout pixel; 1 shows the layout at its own size.
-  qreal Scale() const { return scale; }
   // Lays everything out anew at `value`, the size following.
   void SetScale(qreal value);
   // The layout's own size in layout pixels.
   QSize LayoutSize() const;
+
+  // While a picture of the board is painted, what only the screen shows
+  // (the canvas's focus frame) stays out of it.
+  bool PaintingPicture() const { return paintingPicture; }
+  void SetPaintingPicture(bool value) { paintingPicture = value; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -57,7 +60,7 @@ class FormView final : public QWidget, public ElementObserver {
   void Relayout(const Container& container);
   Window& model;
   EventPass& events;
-  qreal scale = 1;
+  bool paintingPicture = false;
   Board board;
   WindowlessTracker tracker;
   WidgetMap made;

@@ -3,22 +3,17 @@
 
 #include <QPalette>
 #include <cmath>
-#include <typeinfo>
 
 #include "platform/layoutfit.h"
-#include "platform/qt/elementpainter.h"
+#include "platform/qt/colors.h"
 #include "platform/qt/fonts.h"
-#include "platform/qt/formview.h"
+#include "platform/qt/scaledform.h"
 
 namespace wg::qt {
 
 qreal LayoutScaleOf(const QWidget& widget) {
-  // Asked several times a step for each moving view: the type compared
-  // is far cheaper than a cast through the widgets' hierarchy.
-  for (const QWidget* at = &widget; at != nullptr; at = at->parentWidget()) {
-    if (typeid(*at) == typeid(FormView)) return static_cast<const FormView*>(at)->Scale();
-  }
-  return 1;
+  const ScaledForm* form = ScaledForm::Around(widget);
+  return form != nullptr ? form->Scale() : 1;
 }
 
 QRect ScaledBox(const QRectF& layout, qreal scale) {
