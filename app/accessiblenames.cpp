@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/accessiblenames.h"
 
-#include "platform/qt/accessibleviews.h"
-#include "platform/qt/canvasview.h"
+#include "platform/qt/reader/accessibleviews.h"
+#include "platform/qt/views/canvasview.h"
 #include "stage/readernames.h"
 
 namespace wg {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/qt/formview.h"
+#include "platform/qt/views/formview.h"
 #include "stage/form1.h"
 
 namespace wg {

@@ -5,7 +5,7 @@
 #include <QRectF>
 #include <QWidget>
 
-#include "platform/qt/windowedsync.h"
+#include "platform/qt/views/windowedsync.h"
 
 namespace wg {
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
-#include "platform/label.h"
+#include "platform/elements/label.h"
 
 class QWidget;
 

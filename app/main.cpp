@@ -9,10 +9,10 @@
 #include "app/displaycheck.h"
 #include "app/program.h"
 #include "model/problemfile.h"
-#include "platform/qt/iconafterfirstframe.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/japaneseface.h"
-#include "platform/qt/qttranslation.h"
+#include "platform/qt/window/iconafterfirstframe.h"
+#include "platform/qt/fonts/fonts.h"
+#include "platform/qt/fonts/japaneseface.h"
+#include "platform/qt/window/qttranslation.h"
 
 int main(int argc, char* argv[]) {
   const wg::CommandLine command(argc, argv);

@@ -8,8 +8,8 @@
 #include <QTimer>
 
 #include "model/predictionfile.h"
-#include "platform/qt/atomicwrite.h"
-#include "platform/qt/formview.h"
+#include "platform/qt/board/atomicwrite.h"
+#include "platform/qt/views/formview.h"
 
 namespace wg {
 namespace {

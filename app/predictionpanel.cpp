@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include "platform/qt/fonts.h"
-#include "platform/qt/windowedsync.h"
+#include "platform/qt/fonts/fonts.h"
+#include "platform/qt/views/windowedsync.h"
 
 namespace wg {
 namespace {

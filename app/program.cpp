@@ -6,9 +6,9 @@
 
 #include "app/accessiblenames.h"
 #include "app/behaviour.h"
-#include "platform/qt/canvasview.h"
-#include "platform/qt/elementpainter.h"
-#include "platform/qt/keybinding.h"
+#include "platform/qt/views/canvasview.h"
+#include "platform/qt/views/elementpainter.h"
+#include "platform/qt/window/keybinding.h"
 
 namespace wg {
 namespace {

@@ -13,10 +13,10 @@
 
 #include "app/program.h"
 #include "model/problemfile.h"
-#include "platform/qt/boardfile.h"
-#include "platform/qt/boardpicture.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/japaneseface.h"
+#include "platform/qt/board/boardfile.h"
+#include "platform/qt/board/boardpicture.h"
+#include "platform/qt/fonts/fonts.h"
+#include "platform/qt/fonts/japaneseface.h"
 
 namespace {
 

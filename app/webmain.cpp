@@ -4,7 +4,7 @@
 #include "app/behaviour.h"
 #include "app/webproblemeditor.h"
 #include "app/webproblemopener.h"
-#include "platform/steadyticks.h"
+#include "platform/services/steadyticks.h"
 #include "platform/web/pagecalls.h"
 #include "platform/web/webboard.h"
 #include "platform/web/webdrawinglayer.h"

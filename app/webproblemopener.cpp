@@ -2,7 +2,7 @@
 #include "app/webproblemopener.h"
 
 #include "model/problemlink.h"
-#include "platform/fragmentkeys.h"
+#include "platform/services/fragmentkeys.h"
 #include "platform/web/problemcalls.h"
 
 namespace wg {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bench/median.h"
-#include "platform/qt/drawingsurface.h"
+#include "platform/qt/drawing/drawingsurface.h"
 
 using wg::bench::Median;
 

@@ -14,7 +14,7 @@
 #include "bench/median.h"
 #include "bench/paintcounter.h"
 #include "bench/parts.h"
-#include "platform/qt/fonts.h"
+#include "platform/qt/fonts/fonts.h"
 
 namespace wg::bench {
 namespace {

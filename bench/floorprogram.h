@@ -3,8 +3,8 @@
 
 #include "app/behaviour.h"
 #include "bench/floorwidget.h"
-#include "platform/qt/qteventpass.h"
-#include "platform/steadyticks.h"
+#include "platform/qt/window/qteventpass.h"
+#include "platform/services/steadyticks.h"
 #include "stage/form1.h"
 
 namespace wg::bench {

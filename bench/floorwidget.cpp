@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/canvas.h"
-#include "platform/label.h"
-#include "platform/line.h"
-#include "platform/qt/fonts.h"
-#include "platform/shape.h"
-#include "platform/textbox.h"
+#include "platform/elements/canvas.h"
+#include "platform/elements/label.h"
+#include "platform/elements/line.h"
+#include "platform/qt/fonts/fonts.h"
+#include "platform/elements/shape.h"
+#include "platform/elements/textbox.h"
 #include "stage/form1.h"
 
 namespace wg::bench {

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/element.h"
+#include "platform/elements/element.h"
 
 namespace wg {
 class Form1;

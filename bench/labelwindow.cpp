@@ -7,7 +7,7 @@
 #include <QWidget>
 
 #include "bench/firstframeprobe.h"
-#include "platform/qt/fonts.h"
+#include "platform/qt/fonts/fonts.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);

@@ -19,9 +19,9 @@
 #include "bench/parts.h"
 #include "bench/processortime.h"
 #include "model/problemfile.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/qteventpass.h"
-#include "platform/steadyticks.h"
+#include "platform/qt/fonts/fonts.h"
+#include "platform/qt/window/qteventpass.h"
+#include "platform/services/steadyticks.h"
 #include "stage/form1.h"
 
 namespace wg::bench {

@@ -7,9 +7,9 @@
 #include "app/displaycheck.h"
 #include "app/program.h"
 #include "bench/firstframeprobe.h"
-#include "platform/qt/iconafterfirstframe.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/japaneseface.h"
+#include "platform/qt/window/iconafterfirstframe.h"
+#include "platform/qt/fonts/fonts.h"
+#include "platform/qt/fonts/japaneseface.h"
 
 int main(int argc, char* argv[]) {
   const wg::CommandLine command(argc, argv);

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "platform/element.h"
+#include "platform/elements/element.h"
 
 namespace wg::pen {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/schedule.h"
-#include "platform/line.h"
+#include "platform/elements/line.h"
 #include "stage/form1.h"
 
 namespace wg::playback {

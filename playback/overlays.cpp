@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/timeline.h"
-#include "platform/textmeasure.h"
+#include "platform/services/textmeasure.h"
 #include "playback/graphlines.h"
 #include "stage/textrooms.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/element.h"
+#include "platform/elements/element.h"
 
 // The page's functions (page/page.js) as the backend calls them. All boxes
 // and points are in layout pixels; the page scales them to the viewport.

@@ -4,11 +4,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/captionlayout.h"
-#include "platform/dirtyboxes.h"
-#include "platform/element.h"
-#include "platform/layoutfit.h"
-#include "platform/window.h"
+#include "platform/services/captionlayout.h"
+#include "platform/services/dirtyboxes.h"
+#include "platform/elements/element.h"
+#include "platform/services/layoutfit.h"
+#include "platform/elements/window.h"
 
 namespace wg {
 class Canvas;

@@ -3,9 +3,9 @@
 
 #include <utility>
 
-#include "platform/canvas.h"
-#include "platform/drawinglayer.h"
-#include "platform/stephistory.h"
+#include "platform/elements/canvas.h"
+#include "platform/elements/drawinglayer.h"
+#include "platform/services/stephistory.h"
 
 namespace wg::web {
 

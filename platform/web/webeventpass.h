@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "platform/eventpass.h"
+#include "platform/services/eventpass.h"
 
 namespace wg::web {
 

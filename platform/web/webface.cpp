@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web/webface.h"
 
-#include "platform/captionlayout.h"
+#include "platform/services/captionlayout.h"
 #include "platform/web/pagecalls.h"
 
 namespace wg::web {

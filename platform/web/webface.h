@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/facemeasure.h"
-#include "platform/textmeasure.h"
+#include "platform/services/facemeasure.h"
+#include "platform/services/textmeasure.h"
 
 namespace wg::web {
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/web/pagecalls.h"
-#include "platform/button.h"
+#include "platform/elements/button.h"
 
 namespace wg {
 class EventPass;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/eventpass.h"
-#include "platform/newspacer.h"
-#include "platform/readernews.h"
+#include "platform/services/eventpass.h"
+#include "platform/services/newspacer.h"
+#include "platform/services/readernews.h"
 
 namespace wg::web {
 

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/qt/fonts.h"
+#include "platform/qt/fonts/fonts.h"
 
 namespace {
 

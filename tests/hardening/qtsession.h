@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "pen/pen.h"
-#include "platform/qt/formview.h"
-#include "platform/qt/qteventpass.h"
-#include "platform/steadyticks.h"
+#include "platform/qt/views/formview.h"
+#include "platform/qt/window/qteventpass.h"
+#include "platform/services/steadyticks.h"
 #include "playback/playback.h"
 #include "stage/form1.h"
 #include "tests/qt/qtfixture.h"

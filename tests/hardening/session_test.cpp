@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/canvasview.h"
+#include "platform/qt/views/canvasview.h"
 #include "tests/hardening/qtsession.h"
 #include "tests/hardening/stagedscript.h"
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/element.h"
+#include "platform/elements/element.h"
 
 namespace wg::test {
 

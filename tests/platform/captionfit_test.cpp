@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/captionfit.h"
+#include "platform/services/captionfit.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "platform/captionlayout.h"
+#include "platform/services/captionlayout.h"
 
 namespace wg {
 

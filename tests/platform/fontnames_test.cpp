@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/fontnames.h"
+#include "platform/services/fontnames.h"
 
 #include <gtest/gtest.h>
 

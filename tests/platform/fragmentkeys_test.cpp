@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/fragmentkeys.h"
+#include "platform/services/fragmentkeys.h"
 
 #include <gtest/gtest.h>
 

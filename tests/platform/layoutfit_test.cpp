@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/layoutfit.h"
+#include "platform/services/layoutfit.h"
 
 #include <gtest/gtest.h>
 

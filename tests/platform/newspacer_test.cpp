@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/newspacer.h"
+#include "platform/services/newspacer.h"
 
 namespace wg {
 namespace {

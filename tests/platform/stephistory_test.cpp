@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/stephistory.h"
+#include "platform/services/stephistory.h"
 
 #include <gtest/gtest.h>
 

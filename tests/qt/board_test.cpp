@@ -15,9 +15,9 @@
 #include <unistd.h>
 
 #include "app/program.h"
-#include "platform/qt/boardfile.h"
-#include "platform/qt/boardpicture.h"
-#include "platform/qt/canvasview.h"
+#include "platform/qt/board/boardfile.h"
+#include "platform/qt/board/boardpicture.h"
+#include "platform/qt/views/canvasview.h"
 #include "tests/qt/imagecompare.h"
 #include "tests/qt/qtfixture.h"
 #include "tests/qt/sharpness.h"

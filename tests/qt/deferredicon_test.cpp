@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/deferredicon.h"
-#include "platform/qt/iconafterfirstframe.h"
+#include "platform/qt/window/deferredicon.h"
+#include "platform/qt/window/iconafterfirstframe.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/qt/dirtyboxes.h"
+#include "platform/qt/views/dirtyboxes.h"
 
 namespace wg::qt {
 namespace {

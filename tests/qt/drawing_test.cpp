@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <string>
 
-#include "platform/qt/drawingsurface.h"
+#include "platform/qt/drawing/drawingsurface.h"
 #include "tests/qt/qtfixture.h"
 
 namespace wg {

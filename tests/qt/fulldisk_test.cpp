@@ -10,7 +10,7 @@
 #include <QPrinter>
 
 #include "app/program.h"
-#include "platform/qt/boarddialogs.h"
+#include "platform/qt/board/boarddialogs.h"
 #include "tests/qt/qtfixture.h"
 
 namespace wg {

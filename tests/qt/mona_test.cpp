@@ -8,7 +8,7 @@
 #include <QFontMetricsF>
 #include <cstdio>
 
-#include "platform/layoutwidths.h"
+#include "platform/services/layoutwidths.h"
 #include "tests/qt/qtfixture.h"
 
 namespace wg {

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "app/program.h"
-#include "platform/qt/canvasview.h"
+#include "platform/qt/views/canvasview.h"
 #include "tests/qt/imagecompare.h"
 #include "tests/qt/qtfixture.h"
 #include "tests/qt/sharpness.h"

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "platform/qt/canvasview.h"
+#include "platform/qt/views/canvasview.h"
 #include "tests/qt/qtfixture.h"
 
 namespace wg {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "model/predictionfile.h"
-#include "platform/qt/boardpicture.h"
-#include "platform/qt/canvasview.h"
+#include "platform/qt/board/boardpicture.h"
+#include "platform/qt/views/canvasview.h"
 #include "tests/qt/startedprogram.h"
 
 namespace wg::test {

@@ -15,7 +15,7 @@
 
 #include "model/problemfile.h"
 #include "model/qrmodules.h"
-#include "platform/qt/boardpicture.h"
+#include "platform/qt/board/boardpicture.h"
 #include "tests/qt/startedprogram.h"
 
 namespace wg::test {

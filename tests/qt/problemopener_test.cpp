@@ -11,7 +11,7 @@
 #include <string>
 
 #include "model/problemfile.h"
-#include "platform/qt/boardpicture.h"
+#include "platform/qt/board/boardpicture.h"
 #include "tests/qt/imagecompare.h"
 #include "tests/qt/startedprogram.h"
 

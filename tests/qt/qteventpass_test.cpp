@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "platform/qt/qteventpass.h"
-#include "platform/steadyticks.h"
+#include "platform/qt/window/qteventpass.h"
+#include "platform/services/steadyticks.h"
 #include "tests/qt/qtfixture.h"
 
 namespace wg::test {

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "app/behaviour.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/formview.h"
-#include "platform/qt/qteventpass.h"
-#include "platform/steadyticks.h"
+#include "platform/qt/fonts/fonts.h"
+#include "platform/qt/views/formview.h"
+#include "platform/qt/window/qteventpass.h"
+#include "platform/services/steadyticks.h"
 #include "stage/form1.h"
 
 namespace wg::test {

@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "platform/qt/qttranslation.h"
+#include "platform/qt/window/qttranslation.h"
 #include "tests/qt/qtfixture.h"
 
 namespace wg {

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "platform/qt/canvasview.h"
+#include "platform/qt/views/canvasview.h"
 #include "tests/qt/qtfixture.h"
 
 namespace wg {

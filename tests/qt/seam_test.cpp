@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "platform/qt/canvasview.h"
+#include "platform/qt/views/canvasview.h"
 #include "tests/qt/qtfixture.h"
 
 namespace wg {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/program.h"
-#include "platform/qt/scaledwindow.h"
+#include "platform/qt/window/scaledwindow.h"
 #include "tests/qt/qtfixture.h"
 
 namespace wg {

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "app/program.h"
-#include "platform/qt/fonts.h"
-#include "platform/qt/textboxview.h"
+#include "platform/qt/fonts/fonts.h"
+#include "platform/qt/views/textboxview.h"
 #include "tests/qt/imagecompare.h"
 #include "tests/qt/startedprogram.h"
 

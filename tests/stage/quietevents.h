@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/eventpass.h"
+#include "platform/services/eventpass.h"
 
 namespace wg::test {
 

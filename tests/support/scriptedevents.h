@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/eventpass.h"
+#include "platform/services/eventpass.h"
 
 namespace wg::test {
 

@@ -156,7 +156,7 @@ var WG = (function () {
     ctx.setTransform(k, 0, 0, k, 0, 0);
   }
 
-  // The program fits the layout into the viewport (platform/layoutfit.h):
+  // The program fits the layout into the viewport (platform/services/layoutfit.h):
   // the page reports the viewport and stands the layout where it is told.
   // The problem editor, while open, and the strip for a finger may each keep
   // a band of the viewport for themselves.
