@@ -20,12 +20,13 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
 fi
 cmake --build "$dir" -j "${WALKGRAPH_JOBS:-$(nproc)}"
 
-# One file that a USB stick carries: at most 1 MiB (the problem reader,
-# toml++ with its exceptions, is about 370 KiB of it).
+# One file that a USB stick carries: at most 1152 KiB (the problem reader,
+# toml++ with its exceptions, is about 370 KiB of it, the mode "予想" about
+# 85 KiB).
 page="$dir/walkgraph.html"
 size=$(stat -c %s "$page")
 echo "web: $page, $((size / 1024)) KiB"
-if [ "$size" -gt $((1024 * 1024)) ]; then
-  echo "web: the page is larger than 1 MiB" >&2
+if [ "$size" -gt $((1152 * 1024)) ]; then
+  echo "web: the page is larger than 1152 KiB" >&2
   exit 1
 fi

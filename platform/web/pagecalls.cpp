@@ -37,6 +37,9 @@ EM_JS(void, JsLayerFit, (), { WG.LayerFit(); });
 EM_JS(void, JsLayerWipe, (), { WG.LayerWipe(); });
 EM_JS(void, JsLayerLine, (float x1, float y1, float x2, float y2, int c, float w), { WG.LayerLine(x1, y1, x2, y2, c, w); });
 EM_JS(void, JsLayer, (float x, float y, float w, float h), { WG.Layer(x, y, w, h); });
+EM_JS(void, JsTraceRun, (const float* points, int count, int c, float w, int faint), {
+  WG.TraceRun(HEAPF32.subarray(points >> 2, (points >> 2) + 2 * count), c, w, faint !== 0);
+});
 EM_JS(void, JsMake, (int id, int kind, int parent, const char* name), { WG.Make(id, kind, parent, UTF8ToString(name)); });
 EM_JS(void, JsPlace, (int id, float x, float y, float w, float h, int visible), { WG.Place(id, x, y, w, h, visible !== 0); });
 EM_JS(void, JsSync, (int id, const char* text, int back, float px, int bold, int flag, int align), {
@@ -101,6 +104,9 @@ void LayerLine(float x1, float y1, float x2, float y2, Rgb color, float width) {
   JsLayerLine(x1, y1, x2, y2, Color(color), width);
 }
 void Layer(float x, float y, float w, float h) { JsLayer(x, y, w, h); }
+void TraceRun(const float* points, int count, Rgb color, float width, bool faint) {
+  JsTraceRun(points, count, Color(color), width, faint ? 1 : 0);
+}
 void Make(int id, ElementKind kind, int parent, const std::string& name) {
   JsMake(id, static_cast<int>(kind), parent, name.c_str());
 }

@@ -35,6 +35,9 @@ void LayerFit();
 void LayerWipe();
 void LayerLine(float x1, float y1, float x2, float y2, Rgb color, float width);
 void Layer(float x, float y, float w, float h);
+// A run of a trace: `count` points, x and y by turns, joined with round
+// joins; faint at a third of its colour's strength.
+void TraceRun(const float* points, int count, Rgb color, float width, bool faint);
 
 void Make(int id, ElementKind kind, int parent, const std::string& name);
 void Place(int id, float x, float y, float w, float h, bool visible);
@@ -54,8 +57,9 @@ struct Input {
   std::string Text;
 };
 // A problem (A is 0 for the address's fragment, in Text; 1 for a file the
-// page has read); a wake-up with nothing to hand on.
-enum InputKind { None = 0, Click = 1, TextChange = 2, Down = 3, Move = 4, Up = 5, Resize = 6, Key = 7, Problem = 8, Wake = 9 };
+// page has read); a wake-up with nothing to hand on; an action of the mode
+// "予想" (A says which, B its walker).
+enum InputKind { None = 0, Click = 1, TextChange = 2, Down = 3, Move = 4, Up = 5, Resize = 6, Key = 7, Problem = 8, Wake = 9, Predict = 14 };
 // The oldest queued input, or one of kind None.
 Input Take();
 // Suspends the whole program until input is queued or `ms` have passed

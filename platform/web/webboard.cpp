@@ -288,11 +288,27 @@ void WebBoard::PaintBox(const PixelBox& dirtyBox) {
     page::Clip(x, y, w, h);
     page::Fill(x, y, w, h, canvas.BackColor());
     page::Layer(x, y, w, h);
+    PaintTraces(canvas, x, y);
     PaintChildren(canvas, x, y, inside);
     page::Unclip();
     page::Unclip();
   }
   page::Unclip();
+}
+
+// Above the drawing and beneath the canvas's elements, as the window has them.
+void WebBoard::PaintTraces(const Canvas& canvas, float x, float y) {
+  std::vector<float> points;
+  for (const CanvasTrace& trace : canvas.Traces()) {
+    for (const auto& run : trace.Runs) {
+      points.clear();
+      for (const CanvasTrace::Point& p : run) {
+        points.push_back(x + p.X);
+        points.push_back(y + p.Y);
+      }
+      if (!run.empty()) page::TraceRun(points.data(), static_cast<int>(run.size()), trace.Color, trace.Width, trace.Faint);
+    }
+  }
 }
 
 void WebBoard::PaintChildren(const Container& container, float x, float y, const PixelBox& box) {

@@ -55,6 +55,7 @@ class WebBoard : public ElementObserver {
   static void Origin(const Element& container, float& x, float& y);
   PixelBox WindowBounds(const Element& element) const;
   void PaintBox(const PixelBox& box);
+  static void PaintTraces(const Canvas& canvas, float x, float y);
   void PaintChildren(const Container& container, float x, float y, const PixelBox& box);
   void PaintElement(const Element& element, float x, float y);
 
