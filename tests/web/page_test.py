@@ -582,6 +582,25 @@ class PageTest(unittest.TestCase):
         b.WaitFor("heard.length > 0 && heard[heard.length - 1][1] === '予想で歩き終わりました'", 20)
         self.assertEqual(self.Clock().strip(), "50.0")
 
+    def test_a_prediction_too_fast_walks_ahead_of_the_faint_true_marker(self):
+        b = self.browser
+        self.Predicting()
+        # P at the lake in 20 minutes, where he takes 50.
+        b.Drag([self.OnGraph(m, 160 * m) for m in range(0, 21)])
+        self.Speed("20")
+        b.ClickOn(self.Entry("predict-walk"))
+        b.WaitFor("parseFloat(document.querySelector('[data-name=Text1]').value) >= 10", 20)
+        shot = b.Shot()
+        top = b.Box("#wg-board")[1]
+        # The road, below the lake's picture; a faint marker is a pale yellow.
+        column = [(y, shot.At(169, int(top) + y)) for y in range(215, 640)]
+        solid = [y for y, p in column if Near(p, YELLOW, 8)]
+        faint = [y for y, p in column if not Near(p, YELLOW, 8) and abs(p[0] - p[1]) < 8 and p[0] > p[2] + 30
+                 and all(abs(y - s) > 3 for s in solid)]
+        self.assertTrue(solid and faint, "markers on the road: %d solid, %d faint" % (len(solid), len(faint)))
+        # Nearer the lake, at the top of the road, than his true walk.
+        self.assertLess(max(solid), min(faint))
+
     def test_a_link_opens_a_problem_in_the_mode_and_f7_leaves_it(self):
         b = self.browser
         path = self.Problem("deai.toml")
