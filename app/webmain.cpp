@@ -2,9 +2,11 @@
 // The lesson in a browser: the same window and behaviour behind the page's
 // backend. The program lives for as long as the page does.
 #include "app/behaviour.h"
+#include "app/webprediction.h"
 #include "app/webproblemeditor.h"
 #include "app/webproblemopener.h"
 #include "platform/services/steadyticks.h"
+#include "predict/predictmode.h"
 #include "platform/web/pagecalls.h"
 #include "platform/web/webboard.h"
 #include "platform/web/webdrawinglayer.h"
@@ -13,6 +15,7 @@
 #include "platform/web/webface.h"
 #include "platform/web/webinput.h"
 #include "platform/web/webreadernews.h"
+#include "platform/web/webtracelayer.h"
 #include "stage/form1.h"
 #include "stage/readernames.h"
 
@@ -30,9 +33,11 @@ int main() {
   wg::Form1 form(events, ticks);
   // The click actions are wired before start-up, whose reset already uses them.
   const auto runs = wg::WireBehaviour(form);
+  wg::predict::PredictMode predictMode(form);
   form.Load();
   wg::web::WebBoard board(form);
   wg::web::WebDrawingLayer layer(form.gamen, board);
+  wg::web::WebTraceLayer traces(form.gamen, board);
   wg::web::WebInput input(board, events);
   // Presentation clickers send PageDown: it goes on from a manual stop, and
   // only there; pressed again while the walk moves on, it does nothing.
@@ -58,9 +63,19 @@ int main() {
   form.SetNews(&news);
   wg::WebProblemOpener problems(form);
   problems.Shown = tellNames;
-  input.Route(wg::web::page::Problem, [&problems](const wg::web::page::Input& in) {
+  wg::WebPrediction prediction(predictMode, form);
+  // Of the mode's actions only the walk waits, as a run does.
+  input.Route(wg::web::page::Predict, [&prediction, &predictMode](const wg::web::page::Input& in) {
+    if (static_cast<int>(in.A) == wg::WebPrediction::Walk) {
+      predictMode.Walk();
+    } else {
+      prediction.Act(static_cast<int>(in.A), static_cast<int>(in.B));
+    }
+  });
+  input.Route(wg::web::page::Problem, [&problems, &prediction](const wg::web::page::Input& in) {
     if (in.A == 0) {
       problems.OpenLink(in.Text);
+      prediction.FollowLink(in.Text);
     } else {
       problems.OpenRead();
     }
@@ -90,8 +105,10 @@ int main() {
     input.HandlePending();
     news.TellDue();
   };
-  // A link's problem is the first screen.
-  problems.OpenLink(wg::web::problems::Fragment());
+  // A link's problem is the first screen, in the mode "予想" where it asks.
+  const std::string fragment = wg::web::problems::Fragment();
+  problems.OpenLink(fragment);
+  prediction.FollowLink(fragment);
   while (!events.Ending()) events.PassUntilInput();
   form.SetNews(nullptr);
   return 0;

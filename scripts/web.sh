@@ -20,13 +20,14 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
 fi
 cmake --build "$dir" -j "${WALKGRAPH_JOBS:-$(nproc)}"
 
-# One file that a USB stick carries: at most 1152 KiB (the problem reader,
+# One file that a USB stick carries: at most 1280 KiB (the problem reader,
 # toml++ with its exceptions, is about 370 KiB of it, the problem editor's
-# form, its check by the reader and the QR code about 120 KiB).
+# form, its check by the reader and the QR code about 120 KiB, the mode
+# "予想" about 85 KiB).
 page="$dir/walkgraph.html"
 size=$(stat -c %s "$page")
 echo "web: $page, $((size / 1024)) KiB"
-if [ "$size" -gt $((1152 * 1024)) ]; then
-  echo "web: the page is larger than 1152 KiB" >&2
+if [ "$size" -gt $((1280 * 1024)) ]; then
+  echo "web: the page is larger than 1280 KiB" >&2
   exit 1
 fi

@@ -47,6 +47,9 @@ EM_JS(void, JsKeepEnd, (), { WGKept.End(); });
 EM_JS(int, JsKept, (int slot, float x, float y, float w, float h), { return WGKept.Copy(slot, x, y, w, h); });
 EM_JS(void, JsPictureBegin, (float ratio), { WGKeep.PictureBegin(ratio); });
 EM_JS(void, JsPictureEnd, (), { WGKeep.PictureEnd(); });
+EM_JS(void, JsTraceRun, (const float* points, int count, int c, float w, int faint), {
+  WG.TraceRun(HEAPF32.subarray(points >> 2, (points >> 2) + 2 * count), c, w, faint !== 0);
+});
 EM_JS(void, JsMake, (int id, int kind, int parent, const char* name), { WG.Make(id, kind, parent, UTF8ToString(name)); });
 EM_JS(void, JsPlace, (int id, float x, float y, float w, float h, int visible), { WG.Place(id, x, y, w, h, visible !== 0); });
 EM_JS(void, JsSync, (int id, const char* text, int back, float px, int bold, int stretch, int flag, int align), {
@@ -121,6 +124,9 @@ void KeepEnd() { JsKeepEnd(); }
 bool Kept(int slot, float x, float y, float w, float h) { return JsKept(slot, x, y, w, h) != 0; }
 void PictureBegin(float ratio) { JsPictureBegin(ratio); }
 void PictureEnd() { JsPictureEnd(); }
+void TraceRun(const float* points, int count, Rgb color, float width, bool faint) {
+  JsTraceRun(points, count, Color(color), width, faint ? 1 : 0);
+}
 void Make(int id, ElementKind kind, int parent, const std::string& name) {
   JsMake(id, static_cast<int>(kind), parent, name.c_str());
 }

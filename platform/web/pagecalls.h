@@ -54,6 +54,9 @@ bool Kept(int slot, float x, float y, float w, float h);
 // is painted between these two; the page finishes it with its controls.
 void PictureBegin(float ratio);
 void PictureEnd();
+// A run of a trace: `count` points, x and y by turns, joined with round
+// joins; faint at a third of its colour's strength.
+void TraceRun(const float* points, int count, Rgb color, float width, bool faint);
 
 void Make(int id, ElementKind kind, int parent, const std::string& name);
 void Place(int id, float x, float y, float w, float h, bool visible);
@@ -76,10 +79,11 @@ struct Input {
 // A problem (A is 0 for the address's fragment, in Text; 1 for a file the
 // page has read); a wake-up with nothing to hand on; a picture of the board
 // to keep (saved, copied or printed); an edit in the problem editor (A its
-// operation, page/editor.js).
+// operation, page/editor.js); an action of the mode "予想" (A says which, B
+// its walker).
 enum InputKind {
   None = 0, Click = 1, TextChange = 2, Down = 3, Move = 4, Up = 5, Resize = 6, Key = 7, Problem = 8, Wake = 9,
-  Picture = 10, Editor = 11
+  Picture = 10, Editor = 11, Predict = 14
 };
 // The oldest queued input, or one of kind None.
 Input Take();

@@ -418,19 +418,23 @@ void WebBoard::PaintBox(const PixelBox& dirtyBox) {
     // every edge is a whole device pixel.
     const double k = page::Scale();
     const bool onPixels = std::abs(k - std::round(k)) < 1e-6;
+    // Nor while predictions lie over the drawing: the kept picture holds the
+    // grid they pass beneath.
     const bool canvasKept = !picture && onPixels && &canvas == keptCanvasOf && keptCanvas.Fresh &&
+                            canvas.Traces().empty() &&
                             page::Kept(1, inside.Left, inside.Top, inside.Width, inside.Height);
     if (!canvasKept) PaintCanvasBack(canvas, inside, true);
     const float b = Canvas::BorderWidth;
-    page::Clip(canvas.Left() + b, canvas.Top() + b, canvas.Width() - 2 * b, canvas.Height() - 2 * b);
-    PaintChildren(canvas, canvas.Left() + b, canvas.Top() + b, inside, canvasKept ? keptCanvas.Depth : 0,
-                  canvas.Children().size());
+    const float x = canvas.Left() + b;
+    const float y = canvas.Top() + b;
+    page::Clip(x, y, canvas.Width() - 2 * b, canvas.Height() - 2 * b);
+    if (!canvasKept) PaintTraces(canvas, x, y);
+    PaintChildren(canvas, x, y, inside, canvasKept ? keptCanvas.Depth : 0, canvas.Children().size());
     page::Unclip();
     page::Unclip();
   }
   page::Unclip();
 }
-
 // The canvas's border and paper, and its drawing where `layer` says so.
 void WebBoard::PaintCanvasBack(const Canvas& canvas, const PixelBox&, bool layer) {
   page::Sunken(canvas.Left(), canvas.Top(), canvas.Width(), canvas.Height());
@@ -464,6 +468,21 @@ void WebBoard::Keep() {
     page::Unclip();
     page::KeepEnd();
     keptCanvas.Fresh = true;
+  }
+}
+
+// Above the drawing and beneath the canvas's elements, as the window has them.
+void WebBoard::PaintTraces(const Canvas& canvas, float x, float y) {
+  std::vector<float> points;
+  for (const CanvasTrace& trace : canvas.Traces()) {
+    for (const auto& run : trace.Runs) {
+      points.clear();
+      for (const CanvasTrace::Point& p : run) {
+        points.push_back(x + p.X);
+        points.push_back(y + p.Y);
+      }
+      if (!run.empty()) page::TraceRun(points.data(), static_cast<int>(run.size()), trace.Color, trace.Width, trace.Faint);
+    }
   }
 }
 

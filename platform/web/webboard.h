@@ -68,6 +68,7 @@ class WebBoard : public ElementObserver {
   // The still back of the window and of the canvas, kept as pictures.
   void Keep();
   void PaintCanvasBack(const Canvas& canvas, const PixelBox& box, bool layer);
+  static void PaintTraces(const Canvas& canvas, float x, float y);
   void PaintElement(const Element& element, float x, float y);
   void PaintLabel(const Label& label, float x, float y);
 

@@ -7,13 +7,15 @@ press, the end page, problems opened by a link, the file picker, a drop and
 the chooser beside the window's pictures of them, the strip for a finger,
 what a screen reader hears of a run, the problem editor driven by keys and
 clicks (its link opened in a fresh page, its QR code read off the screen),
-and no script error; the keeping of the board (keep_test.py) and the
-repaints beside a whole one (repaint_test.py) run with them.
+the mode 予想 drawn, checked, walked, saved and opened, and no script error;
+the keeping of the board (keep_test.py) and the repaints beside a whole one
+(repaint_test.py) run with them.
 
 usage: page_test.py build-web/walkgraph.html window-initial.png build/app/walkgraph-shot
 """
 import base64
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -42,6 +44,7 @@ YELLOW = (0xFF, 0xFF, 0x00)
 PINK = (0xFF, 0xC0, 0xC0)
 RED = (0xFF, 0x00, 0x00)
 WHITE = (0xFF, 0xFF, 0xFF)
+OLIVE = (0x80, 0x80, 0x00)
 
 # The kinds of the editor's fields, numbered as the program numbers them.
 KINDS = {name: i for i, name in enumerate(
@@ -390,7 +393,7 @@ class PageTest(unittest.TestCase):
     def test_a_problem_opens_by_link_picker_drop_and_chooser_as_in_the_window(self):
         b = self.browser
         rows = [
-            ("a link", "deai.toml", lambda path: b.Open(PAGE, "#problem=" + Code(path) + "&predict")),
+            ("a link", "deai.toml", lambda path: b.Open(PAGE, "#problem=" + Code(path) + "&from=teacher")),
             ("the picker", "oitsuku.toml", lambda path: (b.Key("o", "KeyO", 79, ctrl=True), b.AnswerFileChooser(path))),
             ("a drop", "yasumi.toml", lambda path: b.DropFiles(600, 400, [path])),
             ("the chooser", "oufuku.toml", lambda path: self.Choose(Title(path))),
@@ -666,7 +669,8 @@ class PageTest(unittest.TestCase):
             ("16:9 screen", 1280, 720, "right"),
             ("16:9 projector", 1920, 1080, "right"),
             ("the layout's own size", 1024, 687, "fold"),
-            ("a phone on its side", 640, 360, "right"),
+            # The page's eight entries stand taller than a phone on its side.
+            ("a phone on its side", 640, 360, "fold"),
             ("a small window of the layout's shape", 800, 537, "fold"),
         ]
         for name, width, height, dock in rows:
@@ -717,13 +721,195 @@ class PageTest(unittest.TestCase):
         self.assertEqual(b.Eval("document.querySelector('[data-id=editor]').getAttribute('aria-label')"), "問題を作る")
         b.ClickOn(entry)
         self.assertEqual(b.Eval("window.tried"), 1)
-        # One control for each entry pushed, side by side, all clear of the layout.
+        # The page's own entries and the pushed one side by side, all clear of
+        # the layout; the mode's own controls stand only while it is on.
         board = b.Box("#wg-board")
         boxes = self.Boxes(".wg-strip-entry")
-        self.assertEqual(len(boxes), b.Eval("new Set(window.walkgraphStrip.map((e) => e.id)).size"))
-        self.assertGreaterEqual(len(boxes), 3)
+        shown = b.Eval("[...document.querySelectorAll('.wg-strip-entry')].filter(e => !e.closest('[hidden]'))"
+                       ".map(e => e.dataset.id)")
+        for id in ("problems", "editor", "save", "print", "copy", "undo", "redo", "predict", "try"):
+            self.assertIn(id, shown)
+        self.assertEqual(len(boxes), len(shown))
         for box in boxes:
             self.assertFalse(self.Overlap(box, board))
+
+    # The mode 予想, at a size where the strip stands below the layout.
+    def Predicting(self, fragment="#predict"):
+        b = self.browser
+        b.Size(1024, 768)
+        b.Open(PAGE, fragment)
+        b.WaitFor("document.querySelector('[data-name=Text1]').value === '0.0'")
+        b.WaitFor("document.querySelector('#wg-strip').dataset.dock === 'bottom'")
+        time.sleep(0.2)
+
+    @staticmethod
+    def Entry(entry):
+        return '.wg-strip-entry[data-id="%s"]' % entry
+
+    def Pressed(self, entry):
+        return self.browser.Eval("document.querySelector(%r)?.getAttribute('aria-pressed')" % self.Entry(entry))
+
+    def Shown(self, entry):
+        return self.browser.Eval("document.querySelector(%r) !== null" % self.Entry(entry))
+
+    def Tap(self, selector):
+        x, y, w, h = self.browser.Box(selector)
+        self.browser.Touch("touchStart", [(x + w / 2, y + h / 2)])
+        self.browser.Touch("touchEnd", [])
+
+    def OnGraph(self, minutes, metres):
+        """The viewport's point of a moment and a distance on the lake's graph:
+        ten layout pixels a minute from x 350, eight metres a pixel up from y 603."""
+        left, top, width, _ = self.browser.Box("#wg-board")
+        k = width / 1024
+        return (left + (350 + 10 * minutes) * k, top + (603 - metres / 8) * k)
+
+    def Pixel(self, minutes, metres):
+        x, y = self.OnGraph(minutes, metres)
+        return self.browser.Shot().At(int(round(x)), int(round(y)))
+
+    def AnswerWaits(self):
+        return self.browser.Eval("document.querySelector('[data-name=Command1]').disabled")
+
+    def test_a_prediction_is_drawn_checked_heard_and_walked(self):
+        b = self.browser
+        self.Predicting()
+        self.assertEqual(self.Pressed("predict"), "true")
+        self.assertTrue(self.AnswerWaits())
+        self.assertEqual([b.Eval("document.querySelector(%r).getAttribute('aria-label')" % self.Entry("predict-walker-%d" % w))
+                          for w in range(2)], ["Ｐさんの予想", "Ｑさんの予想"])
+        # P along his answer with the mouse: to the rest at 2400 m, there
+        # until 37.5 minutes, on to the lake at 50.
+        answer = [(m / 2, 80 * m / 2) for m in range(0, 61)] + [(30 + m / 2, 2400) for m in range(1, 16)] + \
+                 [(37.5 + m / 2, 2400 + 32 * m) for m in range(1, 26)]
+        b.Drag([self.OnGraph(*p) for p in answer])
+        time.sleep(0.2)
+        self.assertTrue(Near(self.Pixel(15, 1200), OLIVE, 40), "P's prediction: %s" % (self.Pixel(15, 1200),))
+        # Q with a finger, over a stretch of his walk only; the page stays put.
+        self.Tap(self.Entry("predict-walker-1"))
+        b.WaitFor("document.querySelector(%r).getAttribute('aria-pressed') === 'true'" % self.Entry("predict-walker-1"))
+        board = b.Box("#wg-board")
+        stroke = [self.OnGraph(m / 2, 1000) for m in range(0, 21)]
+        b.Touch("touchStart", [stroke[0]])
+        for point in stroke[1:]:
+            b.Touch("touchMove", [point])
+        b.Touch("touchEnd", [])
+        time.sleep(0.2)
+        self.assertEqual(b.Box("#wg-board"), board)
+        self.assertEqual(b.Eval("[scrollX, scrollY, document.scrollingElement.scrollTop]"), [0, 0, 0])
+        self.assertTrue(Near(self.Pixel(5, 1000), RED, 40), "Q's prediction: %s" % (self.Pixel(5, 1000),))
+        # The check, seen, heard and in the accessibility tree.
+        self.Listen()
+        b.ClickOn(self.Entry("predict-check"))
+        b.WaitFor("!document.getElementById('wg-predict-lines').hidden")
+        lines = b.Eval("[...document.querySelectorAll('#wg-predict-lines p')].map(p => p.textContent)")
+        score = re.fullmatch(r"Ｐさん: 平均のずれ (\d+) m（予想した時間 (\d+) %）", lines[0])
+        self.assertIsNotNone(score, lines[0])
+        self.assertLessEqual(int(score.group(1)), 32)
+        self.assertGreaterEqual(int(score.group(2)), 95)
+        self.assertRegex(lines[1], r"^Ｑさん: 予想した時間 \d+ %（半分に足りないので、ずれは出しません）$")
+        self.assertIn("Ｐさんの休み: 予想 ", "\n".join(lines))
+        self.assertTrue(any(line.startswith("Ｐさんの休み: ") and line.endswith(" / 答え 30.0 分〜37.5 分 2400 m")
+                            for line in lines), lines)
+        self.assertFalse(self.AnswerWaits())
+        b.WaitFor("heard.length > 0")
+        self.assertEqual(self.Heard()[-1][1].split("\n"), lines)
+        x, y, w, h = b.Box("#wg-predict-lines")
+        self.assertTrue(w > 0 and h > 0 and board[1] <= y and y + h <= board[1] + board[3])
+        b.call("Accessibility.enable")
+        texts = [n["name"]["value"] for n in b.call("Accessibility.getFullAXTree")["nodes"]
+                 if n.get("role", {}).get("value") == "StaticText" and "name" in n]
+        for line in lines:
+            self.assertIn(line, texts)
+        # The walk of the predictions, at once at speed 0.
+        self.Speed("0")
+        self.Listen()
+        b.ClickOn(self.Entry("predict-walk"))
+        b.WaitFor("heard.length > 0 && heard[heard.length - 1][1] === '予想で歩き終わりました'", 20)
+        self.assertEqual(self.Clock().strip(), "50.0")
+
+    def test_a_prediction_too_fast_walks_ahead_of_the_faint_true_marker(self):
+        b = self.browser
+        self.Predicting()
+        # P at the lake in 20 minutes, where he takes 50.
+        b.Drag([self.OnGraph(m, 160 * m) for m in range(0, 21)])
+        self.Speed("20")
+        b.ClickOn(self.Entry("predict-walk"))
+        b.WaitFor("parseFloat(document.querySelector('[data-name=Text1]').value) >= 10", 20)
+        shot = b.Shot()
+        top = b.Box("#wg-board")[1]
+        # The road, below the lake's picture; a faint marker is a pale yellow.
+        column = [(y, shot.At(169, int(top) + y)) for y in range(215, 640)]
+        solid = [y for y, p in column if Near(p, YELLOW, 8)]
+        faint = [y for y, p in column if not Near(p, YELLOW, 8) and abs(p[0] - p[1]) < 8 and p[0] > p[2] + 30
+                 and all(abs(y - s) > 3 for s in solid)]
+        self.assertTrue(solid and faint, "markers on the road: %d solid, %d faint" % (len(solid), len(faint)))
+        # Nearer the lake, at the top of the road, than his true walk.
+        self.assertLess(max(solid), min(faint))
+
+    def test_a_link_opens_a_problem_in_the_mode_and_f7_leaves_it(self):
+        b = self.browser
+        path = self.Problem("deai.toml")
+        with open(path, "rb") as f:
+            names = [w["name"] for w in tomllib.load(f)["walker"]]
+        self.Predicting("#problem=" + Code(path) + "&predict")
+        self.ShownProblem(path)
+        self.assertEqual(self.Pressed("predict"), "true")
+        self.assertEqual([b.Eval("document.querySelector(%r).getAttribute('aria-label')" % self.Entry("predict-walker-%d" % w))
+                          for w in range(len(names))], [n + "の予想" for n in names])
+        self.assertTrue(self.AnswerWaits())
+        before = self.Pixel(20, 1500)
+        b.Drag([self.OnGraph(10 + m, 1500) for m in range(21)])
+        time.sleep(0.2)
+        self.assertFalse(Near(self.Pixel(20, 1500), before, 40))
+        for pressed, waits in [("false", False), ("true", True)]:
+            with self.subTest(pressed=pressed):
+                b.Key("F7", "F7", 118)
+                b.WaitFor("document.querySelector(%r).getAttribute('aria-pressed') === %r" % (self.Entry("predict"), pressed))
+                self.assertEqual(self.AnswerWaits(), waits)
+                self.assertEqual(self.Shown("predict-clear"), waits)
+                time.sleep(0.2)
+                # Off, the board shows no prediction; back on, it is there again.
+                self.assertEqual(Near(self.Pixel(20, 1500), before, 40), not waits)
+
+    def test_a_prediction_saved_opens_faint_from_the_picker_and_a_drop(self):
+        b = self.browser
+        self.Predicting()
+        b.call("Page.setInterceptFileChooserDialog", enabled=True)
+        with tempfile.TemporaryDirectory() as folder:
+            b.call("Browser.setDownloadBehavior", behavior="allow", downloadPath=folder)
+            b.Drag([self.OnGraph(10 + m / 2, 800 + 40 * m) for m in range(41)])
+            b.ClickOn(self.Entry("predict-save"))
+            saved = os.path.join(folder, "Ｐさんの予想.toml")
+            deadline = time.time() + 10
+            while not os.path.exists(saved) and time.time() < deadline:
+                time.sleep(0.1)
+            with open(saved, "rb") as f:
+                prediction = tomllib.load(f)
+            self.assertEqual((prediction["title"], prediction["walker"]), (Title(self.Problem("lake.toml")), "Ｐさん"))
+            self.assertAlmostEqual(prediction["points"][0][0], 10, delta=0.2)
+            self.assertAlmostEqual(prediction["points"][-1][0], 30, delta=0.2)
+            self.assertAlmostEqual(dict(prediction["points"])[20], 1600, delta=40)
+            b.ClickOn(self.Entry("predict-clear"))
+            time.sleep(0.2)
+            self.assertTrue(Near(self.Pixel(20, 1600), WHITE, 8))
+            rows = [
+                ("the picker", lambda: (b.ClickOn(self.Entry("predict-open")), b.AnswerFileChooser(saved))),
+                ("a drop", lambda: b.DropFiles(600, 400, [saved])),
+            ]
+            for route, open_it in rows:
+                with self.subTest(route):
+                    open_it()
+                    time.sleep(0.5)
+                    # Faint: between the canvas's white and the walker's colour.
+                    faint = self.Pixel(20, 1600)
+                    self.assertFalse(Near(faint, WHITE, 8), faint)
+                    self.assertFalse(Near(faint, OLIVE, 40), faint)
+                    self.assertGreater(faint[0], OLIVE[0])
+            # A problem dropped in the mode is still a problem.
+            deai = self.Problem("deai.toml")
+            b.DropFiles(600, 400, [deai])
+            self.ShownProblem(deai)
 
     # What a screen reader hears of a run.
     def Heard(self):

@@ -34,7 +34,7 @@ var WG = (function () {
   };
 
   // Input for the program: [kind, element, a, b, c, d] and maybe a text.
-  const Input = { Click: 1, Text: 2, Down: 3, Move: 4, Up: 5, Resize: 6, Key: 7, Problem: 8, Wake: 9, Picture: 10, Editor: 11 };
+  const Input = { Click: 1, Text: 2, Down: 3, Move: 4, Up: 5, Resize: 6, Key: 7, Problem: 8, Wake: 9, Picture: 10, Editor: 11, Predict: 14 };
 
   function Post(item) {
     if (ended) return;
@@ -658,6 +658,28 @@ var WG = (function () {
       if (canvas.layer === null) return;
       ctx.imageSmoothingEnabled = canvas.layerRatio !== K();
       ctx.drawImage(canvas.layer, x, y, w, h);
+    },
+
+    // A run of a trace on the canvas, its points in canvas pixels (x and y
+    // by turns) from the canvas's corner at the current origin.
+    TraceRun(points, rgb, width, faint) {
+      ctx.save();
+      ctx.globalAlpha = faint ? 1 / 3 : 1;
+      ctx.strokeStyle = Css(rgb);
+      ctx.fillStyle = Css(rgb);
+      ctx.lineWidth = width;
+      ctx.lineCap = "round";
+      ctx.lineJoin = "round";
+      ctx.beginPath();
+      if (points.length === 2) {
+        ctx.arc(points[0], points[1], width / 2, 0, 2 * Math.PI);
+        ctx.fill();
+      } else {
+        ctx.moveTo(points[0], points[1]);
+        for (let i = 2; i < points.length; i += 2) ctx.lineTo(points[i], points[i + 1]);
+        ctx.stroke();
+      }
+      ctx.restore();
     },
 
     // Controls.

@@ -133,6 +133,8 @@ var WGProblems = (function () {
   }
 
   return {
+    // A file to open as a problem.
+    Read: ReadFile,
     Fragment() {
       return location.hash;
     },

@@ -7,7 +7,11 @@
 // the page starts:
 //   (window.walkgraphStrip = window.walkgraphStrip || []).push({ id, label, name, action })
 // `label` is shown, `name` is what a screen reader says, `action` runs on a
-// press. An entry pushed again with the same id takes the old one's place.
+// press; an entry may be `hidden`, and `pressed` (true or false) makes it a
+// toggle. An entry that is `alone` (a mode that is on) leaves shown only the
+// entries of its own `group`, so that a pupil's tablet in the mode "予想"
+// has the mode's controls in one row. An entry pushed again with the same
+// id takes the old one's place.
 var WGStrip = (function () {
   "use strict";
   // A button a finger finds, in the viewport's pixels, and the room a row
@@ -26,11 +30,15 @@ var WGStrip = (function () {
   let dock = "none";
   let fit = null;
 
+  function Shown() {
+    const alone = entries.find((e) => e.alone && !e.hidden);
+    return entries.filter((e) => !e.hidden && (alone === undefined || e.group === alone.group));
+  }
   function RowWidth() {
-    return entries.length * (Button.width + Button.gap) + Button.gap;
+    return Shown().length * (Button.width + Button.gap) + Button.gap;
   }
   function ColumnHeight() {
-    return entries.length * (Button.height + Button.gap) + Button.gap;
+    return Shown().length * (Button.height + Button.gap) + Button.gap;
   }
 
   // Where the strip stands in a viewport of this size, and what area of it
@@ -42,7 +50,7 @@ var WGStrip = (function () {
     const roomX = width - 1024 * scale;
     const roomY = height - 687 * scale;
     let area = [width, height];
-    if (entries.length === 0) {
+    if (Shown().length === 0) {
       dock = "none";
     } else if (roomY / 2 >= RowHeight && width >= RowWidth()) {
       dock = "bottom";
@@ -100,19 +108,23 @@ var WGStrip = (function () {
 
   function Show() {
     if (list === null) return;
+    // The entry that had the focus keeps it when the buttons are made anew.
+    const focused = list.contains(document.activeElement) ? document.activeElement.dataset.id : undefined;
     list.replaceChildren();
-    for (const entry of entries) {
+    for (const entry of Shown()) {
       const button = document.createElement("button");
       button.type = "button";
       button.className = "wg-strip-entry";
       button.dataset.id = entry.id;
       button.textContent = entry.label;
       button.setAttribute("aria-label", entry.name || entry.label);
+      if (typeof entry.pressed === "boolean") button.setAttribute("aria-pressed", entry.pressed ? "true" : "false");
       button.addEventListener("click", () => {
         if (dock === "fold") Open(false);
         entry.action();
       });
       list.appendChild(button);
+      if (focused !== undefined && entry.id === focused) button.focus();
     }
     // The layout is fitted again around the strip's new size.
     window.dispatchEvent(new Event("resize"));
@@ -127,7 +139,6 @@ var WGStrip = (function () {
     } else {
       entries.push(entry);
     }
-    Show();
   }
 
   function Build() {
@@ -167,8 +178,10 @@ var WGStrip = (function () {
 
   const pushed = (window.walkgraphStrip = window.walkgraphStrip || []);
   for (const entry of pushed) Add(entry);
+  Show();
   pushed.push = function (...items) {
     for (const entry of items) Add(entry);
+    Show();
     return Array.prototype.push.apply(this, items);
   };
   if (document.readyState === "loading") {
