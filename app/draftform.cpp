@@ -16,29 +16,6 @@ using model::DraftField;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-std::string* TextOf(model::ProblemDraft& draft, const DraftField& field) {
-  switch (field.Of) {
-    case DraftField::Title: return &draft.Title;
-    case DraftField::Near: return &draft.Near;
-    case DraftField::Far: return &draft.Far;
-    case DraftField::Metres: return &draft.Metres;
-    case DraftField::DistanceStep: return &draft.DistanceStep;
-    case DraftField::AxisMinutes: return &draft.AxisMinutes;
-    case DraftField::StopEvery: return &draft.StopEvery;
-    case DraftField::TimeStep: return &draft.TimeStep;
-    default: break;
-  }
-  if (field.Walker < 0 || field.Walker >= static_cast<int>(draft.Walkers.size())) return nullptr;
-  model::WalkerDraft& walker = draft.Walkers[field.Walker];
-  if (field.Of == DraftField::Name) return &walker.Name;
-  if (field.Of == DraftField::Start) return &walker.Start;
-  if (field.Leg < 0 || field.Leg >= static_cast<int>(walker.Legs.size())) return nullptr;
-  model::LegDraft& leg = walker.Legs[field.Leg];
-  if (field.Of == DraftField::Speed) return &leg.Speed;
-  if (field.Of == DraftField::Amount) return &leg.Amount;
-  return nullptr;
-}
-
 QString Ordinal(int walker) { return walker == 0 ? QStringLiteral("１人目（Ｐ、黄色の印）") : QStringLiteral("２人目（Ｑ、赤い印）"); }
 
 QString AmountLabel(const model::LegDraft& leg) {
@@ -83,7 +60,7 @@ void DraftForm::AddText(QGridLayout& grid, int row, const QString& label, std::s
   grid.addWidget(fault, row, 2);
   entries.push_back({field, edit, fault});
   connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& typed) {
-    if (std::string* target = TextOf(draft, field)) *target = typed.toStdString();
+    if (std::string* target = model::TextOf(draft, field)) *target = typed.toStdString();
     Touched();
   });
 }
@@ -228,7 +205,7 @@ void DraftForm::AddLeg(QGridLayout& legs, int w, int k) {
     const DraftField field{of, w, k};
     entries.push_back({field, edit, fault});
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& typed) {
-      if (std::string* target = TextOf(draft, field)) *target = typed.toStdString();
+      if (std::string* target = model::TextOf(draft, field)) *target = typed.toStdString();
       Touched();
     });
   };

@@ -15,29 +15,6 @@ namespace {
 using model::DraftField;
 namespace editor = web::editor;
 
-std::string* TextOf(model::ProblemDraft& draft, const DraftField& field) {
-  switch (field.Of) {
-    case DraftField::Title: return &draft.Title;
-    case DraftField::Near: return &draft.Near;
-    case DraftField::Far: return &draft.Far;
-    case DraftField::Metres: return &draft.Metres;
-    case DraftField::DistanceStep: return &draft.DistanceStep;
-    case DraftField::AxisMinutes: return &draft.AxisMinutes;
-    case DraftField::StopEvery: return &draft.StopEvery;
-    case DraftField::TimeStep: return &draft.TimeStep;
-    default: break;
-  }
-  if (field.Walker < 0 || field.Walker >= static_cast<int>(draft.Walkers.size())) return nullptr;
-  model::WalkerDraft& walker = draft.Walkers[field.Walker];
-  if (field.Of == DraftField::Name) return &walker.Name;
-  if (field.Of == DraftField::Start) return &walker.Start;
-  if (field.Leg < 0 || field.Leg >= static_cast<int>(walker.Legs.size())) return nullptr;
-  model::LegDraft& leg = walker.Legs[field.Leg];
-  if (field.Of == DraftField::Speed) return &leg.Speed;
-  if (field.Of == DraftField::Amount) return &leg.Amount;
-  return nullptr;
-}
-
 model::LegDraft* LegOf(model::ProblemDraft& draft, int walker, int leg) {
   if (walker < 0 || walker >= static_cast<int>(draft.Walkers.size())) return nullptr;
   auto& legs = draft.Walkers[walker].Legs;
@@ -82,7 +59,7 @@ std::optional<WebProblemEditor::BoardChange> WebProblemEditor::Handle(const web:
   const int choice = input.Text == "1" ? 1 : input.Text == "2" ? 2 : 0;
   switch (op) {
     case editor::Text:
-      if (std::string* text = TextOf(draft, {static_cast<DraftField::Kind>(kind), w, k})) {
+      if (std::string* text = model::TextOf(draft, {static_cast<DraftField::Kind>(kind), w, k})) {
         *text = input.Text;
         Changed();
       }

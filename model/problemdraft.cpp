@@ -63,6 +63,29 @@ ProblemDraft DraftOf(const Problem& problem) {
   return draft;
 }
 
+std::string* TextOf(ProblemDraft& draft, const DraftField& field) {
+  switch (field.Of) {
+    case DraftField::Title: return &draft.Title;
+    case DraftField::Near: return &draft.Near;
+    case DraftField::Far: return &draft.Far;
+    case DraftField::Metres: return &draft.Metres;
+    case DraftField::DistanceStep: return &draft.DistanceStep;
+    case DraftField::AxisMinutes: return &draft.AxisMinutes;
+    case DraftField::StopEvery: return &draft.StopEvery;
+    case DraftField::TimeStep: return &draft.TimeStep;
+    default: break;
+  }
+  if (field.Walker < 0 || field.Walker >= static_cast<int>(draft.Walkers.size())) return nullptr;
+  WalkerDraft& walker = draft.Walkers[field.Walker];
+  if (field.Of == DraftField::Name) return &walker.Name;
+  if (field.Of == DraftField::Start) return &walker.Start;
+  if (field.Leg < 0 || field.Leg >= static_cast<int>(walker.Legs.size())) return nullptr;
+  LegDraft& leg = walker.Legs[field.Leg];
+  if (field.Of == DraftField::Speed) return &leg.Speed;
+  if (field.Of == DraftField::Amount) return &leg.Amount;
+  return nullptr;
+}
+
 bool AddWalker(ProblemDraft& draft) {
   if (draft.Walkers.empty() || draft.Walkers.size() >= static_cast<std::size_t>(MaxWalkers)) return false;
   WalkerDraft second = draft.Walkers.front();

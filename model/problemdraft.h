@@ -87,6 +87,9 @@ ProblemDraft TemplateDraft();
 // given in metres.
 ProblemDraft DraftOf(const Problem& problem);
 
+// The text a field holds, or none where the draft has no such field.
+std::string* TextOf(ProblemDraft& draft, const DraftField& field);
+
 // The form's edits, within what a problem holds: one or two walkers, one to
 // eight legs each. Each answers whether it changed the draft.
 bool AddWalker(ProblemDraft& draft);
