@@ -44,9 +44,8 @@ int main(int argc, char* argv[]) {
   wg::qt::InstallFonts();
   wg::qt::WarnWithoutJapaneseFace();
 
-  wg::Program program(std::move(*problem));
+  wg::Program program(std::move(*problem), wg::Program::Opening::FittedToScreen);
   if (!command.ProblemFile().isEmpty()) program.opener.Watch(command.ProblemFile());
-  program.window.FitToScreen();
   command.Show(program.window);
   // A window closed before the loop starts has ended the program already.
   return program.events.Ending() ? 0 : QApplication::exec();

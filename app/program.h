@@ -28,7 +28,12 @@ namespace wg {
 // Needs the application object and the fonts installed; shows nothing until
 // `window` is shown.
 struct Program {
-  explicit Program(model::Problem problem = model::LakeProblem());
+  // Where the window opens: at the layout's own size, or fitted to the
+  // screen as ScaledWindow::FitToScreen fits it, the views built at once at
+  // the scale they are first shown at.
+  enum class Opening { AtLayoutSize, FittedToScreen };
+
+  explicit Program(model::Problem problem = model::LakeProblem(), Opening opening = Opening::AtLayoutSize);
   ~Program() { form.SetNews(nullptr); }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

@@ -26,8 +26,7 @@ int main(int argc, char* argv[]) {
   wg::qt::InstallFonts();
   wg::qt::WarnWithoutJapaneseFace();
 
-  wg::Program program;
-  program.window.FitToScreen();
+  wg::Program program(wg::model::LakeProblem(), wg::Program::Opening::FittedToScreen);
   command.Show(program.window);
   return program.events.Ending() ? 0 : QApplication::exec();
 }

@@ -286,6 +286,27 @@ TEST_F(Scaled, FitsTheScreenItOpensOn) {
   EXPECT_TRUE(p.window.rect().contains(p.view.geometry()));
 }
 
+// Opened fitted to the screen, the views are made at the scale they are
+// shown at: the same window, scale and picture as one made at the layout's
+// size and fitted before it was first shown.
+TEST(OpenedFitted, IsTheWindowFittedAfterItWasMade) {
+  test::App();
+  Program later;
+  later.window.FitToScreen();
+  Program fitted(model::LakeProblem(), Program::Opening::FittedToScreen);
+  const qreal made = fitted.view.Scale();
+  later.window.show();
+  fitted.window.show();
+  QApplication::processEvents();
+  ASSERT_LT(later.window.Scale(), 1);
+  EXPECT_EQ(made, later.window.Scale());
+  EXPECT_EQ(fitted.window.geometry(), later.window.geometry());
+  EXPECT_EQ(fitted.window.Scale(), later.window.Scale());
+  EXPECT_EQ(fitted.view.geometry(), later.view.geometry());
+  const auto shot = [](QWidget& window) { return window.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  EXPECT_TRUE(shot(fitted.window) == shot(later.window));
+}
+
 // Closing the top-level window ends the program as "終了" does.
 TEST_F(Scaled, ClosingTheWindowEndsTheLoopWithZero) {
   QTimer::singleShot(10, [this] { p.window.close(); });

@@ -17,8 +17,9 @@
 
 namespace wg::qt {
 
-FormView::FormView(Window& model, EventPass& events, const std::vector<Element*>& focusOrder)
+FormView::FormView(Window& model, EventPass& events, const std::vector<Element*>& focusOrder, qreal scale)
     : model(model), events(events), board(model, ToQColor(model.BackColor())), tracker(*this, model, &board) {
+  KeepScale(scale);
   setObjectName(QString::fromStdString(model.Name()));
   setAttribute(Qt::WA_OpaquePaintEvent);
   BuildChildren(model, this, made);

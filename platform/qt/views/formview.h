@@ -22,8 +22,9 @@ namespace wg::qt {
 class FormView final : public ScaledForm, public ElementObserver {
  public:
   // `focusOrder` lists the windowed elements in keyboard focus order; an
-  // option button stands for the whole group of its container.
-  FormView(Window& model, EventPass& events, const std::vector<Element*>& focusOrder);
+  // option button stands for the whole group of its container. The views
+  // are built at `scale`.
+  FormView(Window& model, EventPass& events, const std::vector<Element*>& focusOrder, qreal scale = 1);
   ~FormView() override;
   void ElementChanged(Element&) override { Sync(); }
 

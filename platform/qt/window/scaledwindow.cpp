@@ -15,7 +15,7 @@
 
 namespace wg::qt {
 
-ScaledWindow::ScaledWindow(FormView& layout, EventPass& events, const QColor& margins)
+ScaledWindow::ScaledWindow(FormView& layout, EventPass& events, const QColor& margins, QSize opening)
     : layout(layout), events(events), margins(margins) {
   setObjectName(layout.objectName() + "Window");
   // The margins are painted, not set in the palette: the controls take
@@ -26,7 +26,7 @@ ScaledWindow::ScaledWindow(FormView& layout, EventPass& events, const QColor& ma
   setWindowTitle(layout.windowTitle());
   connect(&layout, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
   const QSize own = layout.LayoutSize();
-  resize(own);
+  resize(opening.isEmpty() ? own : opening);
   setMinimumSize(own / 2);
   Fit();
 
@@ -68,13 +68,24 @@ QSize ScaledWindow::FittedSize(QSize own, QSize area) {
   return (QSizeF(own) * opening).toSize();
 }
 
+namespace {
+
+// The frame the window manager puts around the window takes room too;
+// before the window is first shown it is not known, so leave a title bar's.
+constexpr QSize UnknownFrame(8, 40);
+
+}  // namespace
+
+QSize ScaledWindow::OpeningSize(QSize own, const QScreen& screen) {
+  const QSize area = screen.availableGeometry().size() - UnknownFrame;
+  return OpeningScale(own, area) >= 1 ? own : FittedSize(own, area);
+}
+
 void ScaledWindow::FitToScreen() {
   if (screen() == nullptr) return;
   const QSize own = layout.LayoutSize();
-  // The frame the window manager puts around the window takes room too;
-  // before the window is first shown it is not known, so leave a title bar's.
   QSize frame = frameGeometry().size() - size();
-  if (frame.isNull()) frame = QSize(8, 40);
+  if (frame.isNull()) frame = UnknownFrame;
   const QRect area = screen()->availableGeometry();
   if (OpeningScale(own, area.size() - frame) >= 1) return;
   resize(FittedSize(own, area.size() - frame));

@@ -5,6 +5,7 @@
 
 #include "platform/services/eventpass.h"
 
+class QScreen;
 class QShortcut;
 
 namespace wg::qt {
@@ -14,12 +15,12 @@ class FormView;
 // The top-level window around the form. Maximised, full screen or resized,
 // the form is laid out at the largest uniform scale that fits, centred, with
 // margins in the window's colour; mouse positions still reach the elements
-// in layout pixels. It is made at the layout's own size. F11 toggles full
-// screen and Esc leaves it.
+// in layout pixels. It is made at `opening`, by default the layout's own
+// size. F11 toggles full screen and Esc leaves it.
 class ScaledWindow : public QWidget {
  public:
   // `layout` stays the caller's and must outlive this window.
-  ScaledWindow(FormView& layout, EventPass& events, const QColor& margins);
+  ScaledWindow(FormView& layout, EventPass& events, const QColor& margins, QSize opening = {});
   ~ScaledWindow() override;
 
   // Device-independent pixels of the window per layout pixel.
@@ -29,6 +30,9 @@ class ScaledWindow : public QWidget {
   // available area, where the layout at its own size does not fit, and
   // places it, with its frame, within that area.
   void FitToScreen();
+  // The size FitToScreen gives a window not yet shown on `screen`, so that
+  // the layout can be built at its opening scale and not laid out twice.
+  static QSize OpeningSize(QSize layout, const QScreen& screen);
   // The largest scale up to 1 at which the layout fits `area`.
   static qreal OpeningScale(QSize layout, QSize area);
   // The window size, within `area`, that the layout fills exactly at about
