@@ -8,9 +8,9 @@
 namespace wg {
 namespace {
 
-constexpr FontSpec Px(float px, bool bold = false) { return {px, bold}; }
+constexpr FontStyle Px(float px, bool bold = false) { return {px, bold}; }
 
-void SetLabel(Label& l, float left, float top, const char* caption, Rgb fore, Rgb back, FontSpec font) {
+void SetLabel(Label& l, float left, float top, const char* caption, Rgb fore, Rgb back, FontStyle font) {
   l.SetLeft(left);
   l.SetTop(top);
   l.SetForeColor(fore);
@@ -46,7 +46,7 @@ void SetCheck(CheckBox& c, float left, float top) {
   c.SetBackColor(0xC0FFC0);
 }
 
-void SetTextBox(TextBox& t, float left, float top, float w, float h, const char* text, Alignment align, FontSpec font) {
+void SetTextBox(TextBox& t, float left, float top, float w, float h, const char* text, Alignment align, FontStyle font) {
   t.SetBox(left, top, w, h);
   t.SetText(text);
   t.SetAlign(align);

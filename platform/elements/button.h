@@ -14,12 +14,12 @@ class Button : public Element {
 
   const std::string& Caption() const { return caption; }
   Rgb BackColor() const { return backColor; }
-  const FontSpec& Font() const { return font; }
+  const FontStyle& Font() const { return font; }
   bool Enabled() const { return enabled; }
 
   void SetCaption(std::string value) { Set(caption, value); }
   void SetBackColor(Rgb value) { Set(backColor, value); }
-  void SetFont(FontSpec value) { Set(font, value); }
+  void SetFont(FontStyle value) { Set(font, value); }
   void SetEnabled(bool value) { Set(enabled, value); }
 
   // The user's click: a disabled button ignores it.
@@ -32,7 +32,7 @@ class Button : public Element {
  private:
   std::string caption;
   Rgb backColor = 0xC0C0C0;
-  FontSpec font;
+  FontStyle font;
   bool enabled = true;
 };
 

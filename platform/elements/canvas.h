@@ -25,14 +25,14 @@ class Canvas : public Element, public Container {
   Canvas(std::string name, int index = -1) : Element(ElementKind::Canvas, std::move(name), index), Container(static_cast<Element&>(*this)) {}
 
   Rgb BackColor() const { return backColor; }
-  const FontSpec& Font() const { return font; }
+  const FontStyle& Font() const { return font; }
   float DrawWidth() const { return drawWidth; }
   ScaleMode Scale() const { return scale; }
   // The width of the sunken border on every side.
   static constexpr float BorderWidth = 2;
 
   void SetBackColor(Rgb v) { Set(backColor, v); }
-  void SetFont(FontSpec v) { Set(font, v); }
+  void SetFont(FontStyle v) { Set(font, v); }
   void SetDrawWidth(float v) { Set(drawWidth, v); }
   void SetScale(ScaleMode v) { Set(scale, v); }
 
@@ -76,7 +76,7 @@ class Canvas : public Element, public Container {
 
  private:
   Rgb backColor = 0xFFFFFF;
-  FontSpec font;
+  FontStyle font;
   float drawWidth = 1;
   ScaleMode scale = ScaleMode::Pixels;
   DrawingLayer* layer = nullptr;

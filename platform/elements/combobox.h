@@ -15,16 +15,16 @@ class ComboBox : public Element {
 
   const std::string& Text() const { return text; }
   const std::vector<std::string>& Items() const { return items; }
-  const FontSpec& Font() const { return font; }
+  const FontStyle& Font() const { return font; }
 
   void SetText(std::string v) { Set(text, v); }
   void SetItems(std::vector<std::string> v) { Set(items, v); }
-  void SetFont(FontSpec v) { Set(font, v); }
+  void SetFont(FontStyle v) { Set(font, v); }
 
  private:
   std::string text;
   std::vector<std::string> items;
-  FontSpec font;
+  FontStyle font;
 };
 
 }  // namespace wg

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/services/fontspec.h"
+#include "platform/services/fontstyle.h"
 
 namespace wg {
 

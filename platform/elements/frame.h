@@ -13,16 +13,16 @@ class Frame : public Element, public Container {
 
   const std::string& Caption() const { return caption; }
   Rgb BackColor() const { return backColor; }
-  const FontSpec& Font() const { return font; }
+  const FontStyle& Font() const { return font; }
 
   void SetCaption(std::string v) { Set(caption, v); }
   void SetBackColor(Rgb v) { Set(backColor, v); }
-  void SetFont(FontSpec v) { Set(font, v); }
+  void SetFont(FontStyle v) { Set(font, v); }
 
  private:
   std::string caption;
   Rgb backColor = 0xC0C0C0;
-  FontSpec font;
+  FontStyle font;
 };
 
 }  // namespace wg

@@ -16,7 +16,7 @@ class Label : public Element {
   const std::string& Caption() const { return caption; }
   Rgb ForeColor() const { return foreColor; }
   Rgb BackColor() const { return backColor; }
-  const FontSpec& Font() const { return font; }
+  const FontStyle& Font() const { return font; }
 
   void SetCaption(std::string value) {
     caption = std::move(value);
@@ -24,7 +24,7 @@ class Label : public Element {
   }
   void SetForeColor(Rgb value) { Set(foreColor, value); }
   void SetBackColor(Rgb value) { Set(backColor, value); }
-  void SetFont(FontSpec value) {
+  void SetFont(FontStyle value) {
     font = value;
     Fit();
   }
@@ -46,7 +46,7 @@ class Label : public Element {
   std::string caption;
   Rgb foreColor = 0x000000;
   Rgb backColor = 0xFFFFFF;
-  FontSpec font;
+  FontStyle font;
   float room = 0;
 };
 

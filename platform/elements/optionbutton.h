@@ -15,12 +15,12 @@ class OptionButton : public Element {
 
   const std::string& Caption() const { return caption; }
   Rgb BackColor() const { return backColor; }
-  const FontSpec& Font() const { return font; }
+  const FontStyle& Font() const { return font; }
   bool Value() const { return value; }
 
   void SetCaption(std::string v) { Set(caption, v); }
   void SetBackColor(Rgb v) { Set(backColor, v); }
-  void SetFont(FontSpec v) { Set(font, v); }
+  void SetFont(FontStyle v) { Set(font, v); }
 
   // Makes this the selected option of its group and raises the click with
   // its index, also when it was selected already: choosing an option
@@ -32,7 +32,7 @@ class OptionButton : public Element {
  private:
   std::string caption;
   Rgb backColor = 0xFFFFFF;
-  FontSpec font;
+  FontStyle font;
   bool value = false;
 };
 

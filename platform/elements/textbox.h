@@ -14,16 +14,16 @@ class TextBox : public Element {
 
   const std::string& Text() const { return text; }
   Alignment Align() const { return align; }
-  const FontSpec& Font() const { return font; }
+  const FontStyle& Font() const { return font; }
 
   void SetText(std::string value) { Set(text, value); }
   void SetAlign(Alignment value) { Set(align, value); }
-  void SetFont(FontSpec value) { Set(font, value); }
+  void SetFont(FontStyle value) { Set(font, value); }
 
  private:
   std::string text;
   Alignment align = Alignment::Left;
-  FontSpec font;
+  FontStyle font;
 };
 
 }  // namespace wg

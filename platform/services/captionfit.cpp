@@ -73,11 +73,11 @@ std::optional<int> WidestStretch(const Fits& fitsAt, int widest, const std::arra
 
 }  // namespace
 
-int WholePixels(const FontSpec& font) { return static_cast<int>(font.Px + 0.5f); }
+int WholePixels(const FontStyle& font) { return static_cast<int>(font.Px + 0.5f); }
 
 int LeastPixels(int px) { return static_cast<int>(std::ceil(px * LeastSize - 1e-9)); }
 
-FittedSize FitCaption(std::u32string_view caption, const FontSpec& font, double room, const FaceMeasure& face) {
+FittedSize FitCaption(std::u32string_view caption, const FontStyle& font, double room, const FaceMeasure& face) {
   const int px = WholePixels(font);
   if (face.Width(caption, px, font.Bold, 100) <= room) return {px, 100, true};
   const int least = LeastPixels(px);

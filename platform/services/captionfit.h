@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/services/fontspec.h"
+#include "platform/services/fontstyle.h"
 #include "platform/services/facemeasure.h"
 
 namespace wg {
@@ -22,13 +22,13 @@ inline constexpr int LeastStretch = 80;
 inline constexpr double LeastSize = 0.8;
 
 // Fonts are set in whole pixels.
-int WholePixels(const FontSpec& font);
+int WholePixels(const FontStyle& font);
 // The smallest size a caption of `px` pixels is fitted down to.
 int LeastPixels(int px);
 
 // The caption's size fitted into `room` pixels: the face's own where it
 // fits, else narrower first, then smaller, never below four fifths of
 // either; at the least size and width where nothing fits.
-FittedSize FitCaption(std::u32string_view caption, const FontSpec& font, double room, const FaceMeasure& face);
+FittedSize FitCaption(std::u32string_view caption, const FontStyle& font, double room, const FaceMeasure& face);
 
 }  // namespace wg

@@ -77,7 +77,7 @@ std::string Utf8(std::u32string_view text) {
   return utf8;
 }
 
-double LayoutWidth(std::u32string_view text, const FontSpec& font, const FaceMeasure& face) {
+double LayoutWidth(std::u32string_view text, const FontStyle& font, const FaceMeasure& face) {
   double width = 0;
   std::size_t unknowns = 0;
   for (const char32_t c : text) {
@@ -97,7 +97,7 @@ double LayoutWidth(std::u32string_view text, const FontSpec& font, const FaceMea
   return width + face.Width(unknown, WholePixels(font), font.Bold, 100);
 }
 
-std::vector<CaptionPiece> LayCaption(std::u32string_view caption, const FontSpec& font, double room,
+std::vector<CaptionPiece> LayCaption(std::u32string_view caption, const FontStyle& font, double room,
                                      const FaceMeasure& face) {
   const int px = WholePixels(font);
   std::vector<CaptionPiece> pieces = SpacedPieces(caption);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/services/captionfit.h"
-#include "platform/services/fontspec.h"
+#include "platform/services/fontstyle.h"
 #include "platform/services/facemeasure.h"
 
 namespace wg {
@@ -16,7 +16,7 @@ std::string Utf8(std::u32string_view text);
 
 // The width of `text` in the layout's face: the layout's own widths for the
 // characters and sizes it knows, what the renderer's face gives for others.
-double LayoutWidth(std::u32string_view text, const FontSpec& font, const FaceMeasure& face);
+double LayoutWidth(std::u32string_view text, const FontStyle& font, const FaceMeasure& face);
 
 // One run of a caption drawn in one font: its characters, where it starts
 // from the box's left, and its fitted size.
@@ -34,7 +34,7 @@ struct CaptionPiece {
 // centred where the layout puts it, fitted into its own width and kept
 // inside the room; otherwise the caption is one piece at the left, fitted
 // into the room.
-std::vector<CaptionPiece> LayCaption(std::u32string_view caption, const FontSpec& font, double room,
+std::vector<CaptionPiece> LayCaption(std::u32string_view caption, const FontStyle& font, double room,
                                      const FaceMeasure& face);
 
 }  // namespace wg

@@ -79,7 +79,7 @@ constexpr SizeWidths Sizes[] = {
 
 }  // namespace
 
-std::optional<float> LayoutAdvance(char32_t c, const FontSpec& font) {
+std::optional<float> LayoutAdvance(char32_t c, const FontStyle& font) {
   for (const SizeWidths& size : Sizes) {
     if (float(size.Px) != font.Px || size.Bold != font.Bold) continue;
     if (c >= 0x20 && c < 0x7F) return size.Ascii[c - 0x20];
@@ -91,8 +91,8 @@ std::optional<float> LayoutAdvance(char32_t c, const FontSpec& font) {
   return std::nullopt;
 }
 
-std::vector<FontSpec> LayoutSizes() {
-  std::vector<FontSpec> sizes;
+std::vector<FontStyle> LayoutSizes() {
+  std::vector<FontStyle> sizes;
   for (const SizeWidths& size : Sizes) sizes.push_back({float(size.Px), size.Bold});
   return sizes;
 }

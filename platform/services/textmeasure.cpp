@@ -4,7 +4,7 @@
 namespace wg {
 namespace {
 
-TextSize Estimate(const std::string& text, const FontSpec& font) {
+TextSize Estimate(const std::string& text, const FontStyle& font) {
   float width = 0;
   for (unsigned char c : text) {
     if (c < 0x80) {
@@ -22,6 +22,6 @@ TextMeasureFn current = &Estimate;
 
 void SetTextMeasure(TextMeasureFn measure) { current = measure != nullptr ? measure : &Estimate; }
 
-TextSize MeasureText(const std::string& text, const FontSpec& font) { return current(text, font); }
+TextSize MeasureText(const std::string& text, const FontStyle& font) { return current(text, font); }
 
 }  // namespace wg

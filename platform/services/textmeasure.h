@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/services/fontspec.h"
+#include "platform/services/fontstyle.h"
 
 namespace wg {
 
@@ -16,8 +16,8 @@ struct TextSize {
 // knows the real metrics and installs its own measure. Until then an
 // estimate stands in (half the height per ASCII character, the full height
 // per other character), enough for code that never draws.
-using TextMeasureFn = TextSize (*)(const std::string& text, const FontSpec& font);
+using TextMeasureFn = TextSize (*)(const std::string& text, const FontStyle& font);
 void SetTextMeasure(TextMeasureFn measure);
-TextSize MeasureText(const std::string& text, const FontSpec& font);
+TextSize MeasureText(const std::string& text, const FontStyle& font);
 
 }  // namespace wg

@@ -102,7 +102,7 @@ void Line(float x1, float y1, float x2, float y2, Rgb color, float width, bool d
 }
 void Ellipse(float x, float y, float diameter, int border, int fill) { JsEllipse(x, y, diameter, border, fill); }
 void Rect(float x, float y, float w, float h, Rgb border) { JsRect(x, y, w, h, Color(border)); }
-void Text(float x, float top, const std::string& text, FontSpec font, int stretch, Rgb color) {
+void Text(float x, float top, const std::string& text, FontStyle font, int stretch, Rgb color) {
   JsText(x, top, text.c_str(), font.Px, font.Bold ? 1 : 0, stretch, Color(color));
 }
 void Image(const std::string& resource, float x, float y, float w, float h) { JsImage(resource.c_str(), x, y, w, h); }
@@ -131,7 +131,7 @@ void Make(int id, ElementKind kind, int parent, const std::string& name) {
   JsMake(id, static_cast<int>(kind), parent, name.c_str());
 }
 void Place(int id, float x, float y, float w, float h, bool visible) { JsPlace(id, x, y, w, h, visible ? 1 : 0); }
-void Sync(int id, const std::string& text, Rgb back, FontSpec font, int stretch, int flag, int align) {
+void Sync(int id, const std::string& text, Rgb back, FontStyle font, int stretch, int flag, int align) {
   JsSync(id, text.c_str(), Color(back), font.Px, font.Bold ? 1 : 0, stretch, flag, align);
 }
 void Items(int id, const std::string& items) { JsItems(id, items.c_str()); }

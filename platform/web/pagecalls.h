@@ -27,7 +27,7 @@ void Line(float x1, float y1, float x2, float y2, Rgb color, float width, bool d
 // `border` and `fill` are -1 where there is none.
 void Ellipse(float x, float y, float diameter, int border, int fill);
 void Rect(float x, float y, float w, float h, Rgb border);
-void Text(float x, float top, const std::string& text, FontSpec font, int stretch, Rgb color);
+void Text(float x, float top, const std::string& text, FontStyle font, int stretch, Rgb color);
 void Image(const std::string& resource, float x, float y, float w, float h);
 void Sunken(float x, float y, float w, float h);
 
@@ -61,7 +61,7 @@ void TraceRun(const float* points, int count, Rgb color, float width, bool faint
 void Make(int id, ElementKind kind, int parent, const std::string& name);
 void Place(int id, float x, float y, float w, float h, bool visible);
 // The caption is drawn in `font`, `stretch` percent wide.
-void Sync(int id, const std::string& text, Rgb back, FontSpec font, int stretch, int flag, int align);
+void Sync(int id, const std::string& text, Rgb back, FontStyle font, int stretch, int flag, int align);
 // The items one per line.
 void Items(int id, const std::string& items);
 void Name(int id, const std::string& name, const std::string& description);

@@ -82,11 +82,11 @@ constexpr float TextBoxInset = 9;
 
 // A control's caption and font fitted into its room.
 struct FittedCaption {
-  FontSpec Font;
+  FontStyle Font;
   int Stretch = 100;
 };
 
-FittedCaption Fitted(const std::string& caption, const FontSpec& font, float room, const FaceMeasure& face) {
+FittedCaption Fitted(const std::string& caption, const FontStyle& font, float room, const FaceMeasure& face) {
   const FittedSize size = FitCaption(Utf32(caption), font, room, face);
   return {{static_cast<float>(size.Px), font.Bold}, size.Stretch};
 }
@@ -540,7 +540,7 @@ void WebBoard::PaintLabel(const Label& l, float x, float y) {
   std::vector<CaptionPiece>& laid = laidLabels[id];
   if (laid.empty()) laid = LayCaption(caption, l.Font(), l.Width(), PageFace());
   for (const CaptionPiece& piece : laid) {
-    const FontSpec font{static_cast<float>(piece.Font.Px), l.Font().Bold};
+    const FontStyle font{static_cast<float>(piece.Font.Px), l.Font().Bold};
     const float line = page::LineHeight(font.Px);
     page::Text(x + l.Left() + static_cast<float>(piece.Left), y + l.Top() + (l.Height() - line) / 2,
                Utf8(std::u32string_view(caption).substr(piece.From, piece.Length)), font, piece.Font.Stretch,

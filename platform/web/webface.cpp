@@ -15,7 +15,7 @@ const FaceMeasure& PageFace() {
   return face;
 }
 
-TextSize PageTextSize(const std::string& text, const FontSpec& font) {
+TextSize PageTextSize(const std::string& text, const FontStyle& font) {
   return {static_cast<float>(LayoutWidth(Utf32(text), font, PageFace())), font.Px};
 }
 

@@ -31,6 +31,6 @@ class SizeOnlyFace final : public FaceMeasure {
 const FaceMeasure& PageFace();
 
 // Labels on the page take the layout's widths, as the window's do.
-TextSize PageTextSize(const std::string& text, const FontSpec& font);
+TextSize PageTextSize(const std::string& text, const FontStyle& font);
 
 }  // namespace wg::web

@@ -112,7 +112,7 @@ TEST(CaptionLayout, WidthsAndPiecesFollowTheLayout) {
   const struct {
     const char* why;
     std::u32string caption;
-    FontSpec font;
+    FontStyle font;
     double room;
     std::vector<CaptionPiece> want;
   } rows[] = {

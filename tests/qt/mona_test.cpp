@@ -48,7 +48,7 @@ TEST_F(Mona, TheLayoutWidthsAreMonas) {
   std::u32string characters;
   for (char32_t c = 0x20; c < 0x7F; ++c) characters += c;
   characters += LayoutCharacters();
-  for (const FontSpec& size : LayoutSizes()) {
+  for (const FontStyle& size : LayoutSizes()) {
     const QFontMetricsF metrics(qt::CaptionFont(size, "A"));
     QString found;
     int differing = 0;

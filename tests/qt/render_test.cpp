@@ -148,9 +148,9 @@ TEST_F(Rendered, LabelsSizeThemselvesToTheirCaptions) {
 // own font where it fits; else narrower first, then smaller, never below
 // four fifths of the size or of the width.
 TEST_F(Rendered, ACaptionIsFittedNarrowerThenSmaller) {
-  const FontSpec fontSpec{28, false};
+  const FontStyle fontStyle{28, false};
   const QString caption = QString::fromUtf8("Ｐさん・Ｑさん 60");
-  const QFont natural = qt::CaptionFont(fontSpec, caption);
+  const QFont natural = qt::CaptionFont(fontStyle, caption);
   const qreal wide = QFontMetricsF(natural).horizontalAdvance(caption);
   const struct {
     const char* what;
@@ -162,7 +162,7 @@ TEST_F(Rendered, ACaptionIsFittedNarrowerThenSmaller) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.what);
     const qreal width = std::floor(wide * r.share);
-    const QFont fitted = qt::FittedFont(fontSpec, caption, width);
+    const QFont fitted = qt::FittedFont(fontStyle, caption, width);
     const qreal advance = QFontMetricsF(fitted).horizontalAdvance(caption);
     EXPECT_EQ(fitted == natural, r.same);
     EXPECT_EQ(fitted.pixelSize() < 28, r.smaller) << fitted.pixelSize();
@@ -178,7 +178,7 @@ TEST_F(Rendered, ACaptionIsFittedNarrowerThenSmaller) {
     }
     EXPECT_EQ(fitted.family(), natural.family());
     // Asked again, the same font, kept.
-    EXPECT_EQ(qt::FittedFont(fontSpec, caption, width), fitted);
+    EXPECT_EQ(qt::FittedFont(fontStyle, caption, width), fitted);
   }
 }
 
@@ -208,20 +208,20 @@ QFont FirstThatFits(const QFont& natural, const QString& caption, qreal width) {
 
 TEST_F(Rendered, TheFitIsTheFirstSizeAndStretchThatFits) {
   const char* captions[] = {"Ｐさん・Ｑさん 60", "自動 Ｐさん・Ｑさん", "消しゴム", "グラフ", "(分)", "10"};
-  const FontSpec specs[] = {{28, false}, {16, true}, {12, false}, {10, false}};
+  const FontStyle styles[] = {{28, false}, {16, true}, {12, false}, {10, false}};
   for (const char* text : captions) {
     const QString caption = QString::fromUtf8(text);
-    for (const FontSpec& fontSpec : specs) {
-      const QFont natural = qt::CaptionFont(fontSpec, caption);
+    for (const FontStyle& fontStyle : styles) {
+      const QFont natural = qt::CaptionFont(fontStyle, caption);
       const qreal wide = QFontMetricsF(natural).horizontalAdvance(caption);
       for (const qreal share : {1.0, 0.97, 0.93, 0.88, 0.83, 0.78, 0.72, 0.66, 0.6, 0.4}) {
         const qreal width = std::floor(wide * share);
         const QFont want = FirstThatFits(natural, caption, width);
-        const QFont got = qt::FittedFont(fontSpec, caption, width);
+        const QFont got = qt::FittedFont(fontStyle, caption, width);
         const int wantStretch = want.stretch() == 0 ? 100 : want.stretch();
         const int gotStretch = got.stretch() == 0 ? 100 : got.stretch();
-        EXPECT_EQ(got.pixelSize(), want.pixelSize()) << text << " " << fontSpec.Px << " in " << width;
-        EXPECT_EQ(gotStretch, wantStretch) << text << " " << fontSpec.Px << " in " << width;
+        EXPECT_EQ(got.pixelSize(), want.pixelSize()) << text << " " << fontStyle.Px << " in " << width;
+        EXPECT_EQ(gotStretch, wantStretch) << text << " " << fontStyle.Px << " in " << width;
       }
     }
   }

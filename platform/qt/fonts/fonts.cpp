@@ -21,7 +21,7 @@ namespace {
 // The height of a label is the pixel height of its font, as the layout
 // gives it; the width is what the caption takes in the layout's face, the
 // same whatever face is installed.
-TextSize Measure(const std::string& text, const FontSpec& font) {
+TextSize Measure(const std::string& text, const FontStyle& font) {
   return {static_cast<float>(wg::LayoutWidth(Utf32(text), font, InstalledFaceMeasure())), font.Px};
 }
 
@@ -63,7 +63,7 @@ void InstallFonts() {
   SetTextMeasure(&Measure);
 }
 
-QFont ToQFont(const FontSpec& wanted) {
+QFont ToQFont(const FontStyle& wanted) {
   QFont font(InstalledFace());
   font.setPixelSize(WholePixels(wanted));
   font.setBold(wanted.Bold);
@@ -74,7 +74,7 @@ QFont ToQFont(const FontSpec& wanted) {
   return font;
 }
 
-QFont CaptionFont(const FontSpec& wanted, const QString& caption) {
+QFont CaptionFont(const FontStyle& wanted, const QString& caption) {
   // Asked at each paint of a scaled frame or option, and for each text a
   // value box shows: which characters the face has is looked up once per
   // font and caption, and the font itself is made only then.
@@ -142,7 +142,7 @@ QFont FittedQFont(const FittedSize& size, bool bold, const QString& caption) {
   return font;
 }
 
-QFont FittedFont(const FontSpec& wanted, const QString& caption, qreal width) {
+QFont FittedFont(const FontStyle& wanted, const QString& caption, qreal width) {
   static QHash<CaptionKey, QFont> kept;
   const CaptionKey key{WholePixels(wanted), wanted.Bold, width, caption};
   if (const auto at = kept.constFind(key); at != kept.constEnd()) return *at;

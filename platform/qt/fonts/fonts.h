@@ -7,7 +7,7 @@
 
 #include "platform/services/captionfit.h"
 #include "platform/services/facemeasure.h"
-#include "platform/services/fontspec.h"
+#include "platform/services/fontstyle.h"
 
 namespace wg::qt {
 
@@ -19,14 +19,14 @@ inline constexpr const char* LayoutFace = "ＭＳ Ｐゴシック";
 // real metrics. Call once, after the application object exists.
 void InstallFonts();
 
-QFont ToQFont(const FontSpec& wanted);
+QFont ToQFont(const FontStyle& wanted);
 
 // The font of a caption that never changes as it is shown: where the face
 // has every character of it, the face alone, without Qt's fallback faces.
 // Qt then loads the face once per size for every script of the caption,
 // where a font that may fall back loads it once per script. The glyphs are
 // the face's own either way.
-QFont CaptionFont(const FontSpec& wanted, const QString& caption);
+QFont CaptionFont(const FontStyle& wanted, const QString& caption);
 
 QString ToQString(std::u32string_view text);
 
@@ -40,6 +40,6 @@ QFont FittedQFont(const FittedSize& size, bool bold, const QString& caption);
 // fits, else narrower (stretch) first, then smaller, never below four fifths
 // of either (the text layout's one rule for every caption), worked out once
 // per face, caption and width.
-QFont FittedFont(const FontSpec& wanted, const QString& caption, qreal width);
+QFont FittedFont(const FontStyle& wanted, const QString& caption, qreal width);
 
 }  // namespace wg::qt

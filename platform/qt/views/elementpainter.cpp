@@ -73,7 +73,7 @@ struct LaidOut {
 
 struct Caption {
   std::string text;
-  FontSpec font;
+  FontStyle font;
   float width;
   bool operator==(const Caption&) const = default;
 };
@@ -98,11 +98,11 @@ Piece LayPiece(const QString& text, const QFont& font) {
 
 LaidOut Lay(const Label& l) {
   const std::u32string caption = Utf32(l.Caption());
-  const FontSpec& fontSpec = l.Font();
+  const FontStyle& fontStyle = l.Font();
   LaidOut laid;
-  for (const CaptionPiece& laidPiece : LayCaption(caption, fontSpec, l.Width(), InstalledFaceMeasure())) {
+  for (const CaptionPiece& laidPiece : LayCaption(caption, fontStyle, l.Width(), InstalledFaceMeasure())) {
     const QString text = ToQString(std::u32string_view(caption).substr(laidPiece.From, laidPiece.Length));
-    Piece piece = LayPiece(text, FittedQFont(laidPiece.Font, fontSpec.Bold, text));
+    Piece piece = LayPiece(text, FittedQFont(laidPiece.Font, fontStyle.Bold, text));
     piece.at.setX(laidPiece.Left);
     laid.pieces.push_back(std::move(piece));
   }

@@ -74,7 +74,7 @@ void FormView::Sync() {
   // The face alone, as the captions of its size have it: the clock's line
   // edit lays out its empty text in the form's font before it takes its
   // own, and so loads no face of its own for that.
-  const QFont own = CaptionFont(ScaledSpec(model.Font(), Scale()), QString());
+  const QFont own = CaptionFont(ScaledStyle(model.Font(), Scale()), QString());
   if (font() != own) setFont(own);
   setFixedSize(ScaledBox(QRectF(QPointF(0, 0), QSizeF(LayoutSize())), Scale()).size());
   update();

@@ -188,9 +188,9 @@ QFont TextBoxView::FontFor(const QString& text) {
     // no longer fit between its margins.
     natural.room =
         style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).width() - 2 * HorizontalMargin - 1;
-    const FontSpec spec = ScaledSpec(model.Font(), LayoutScaleOf(*this));
-    natural.font = ToQFont(spec);
-    natural.digitFont = CaptionFont(spec, DigitChars);
+    const FontStyle style = ScaledStyle(model.Font(), LayoutScaleOf(*this));
+    natural.font = ToQFont(style);
+    natural.digitFont = CaptionFont(style, DigitChars);
     natural.made = true;
   }
   // The clock shows a new text at every step: a digit run is measured from

@@ -84,7 +84,7 @@ class TextBoxView : public QLineEdit, public ElementObserver {
   struct Placement {
     float left = 0, top = 0, width = 0, height = 0;
     bool visible = false;
-    FontSpec font;
+    FontStyle font;
     qreal scale = 0;
     bool operator==(const Placement&) const = default;
   };

@@ -83,22 +83,22 @@ void SyncGeometry(QWidget& widget, const Element& element) {
   if (widget.isVisibleTo(widget.parentWidget()) != element.Visible()) widget.setVisible(element.Visible());
 }
 
-FontSpec ScaledSpec(const FontSpec& font, qreal scale) {
+FontStyle ScaledStyle(const FontStyle& font, qreal scale) {
   if (scale == 1) return font;
   return {font.Px * static_cast<float>(scale), font.Bold};
 }
 
-void SyncFont(QWidget& widget, const FontSpec& font) {
-  const QFont wanted = ToQFont(ScaledSpec(font, LayoutScaleOf(widget)));
+void SyncFont(QWidget& widget, const FontStyle& font) {
+  const QFont wanted = ToQFont(ScaledStyle(font, LayoutScaleOf(widget)));
   if (widget.font() != wanted) widget.setFont(wanted);
 }
 
-QFont FittedWidgetFont(const QWidget& widget, const FontSpec& font, const QString& caption, qreal room) {
+QFont FittedWidgetFont(const QWidget& widget, const FontStyle& font, const QString& caption, qreal room) {
   const qreal scale = LayoutScaleOf(widget);
-  return FittedFont(ScaledSpec(font, scale), caption, room * scale);
+  return FittedFont(ScaledStyle(font, scale), caption, room * scale);
 }
 
-void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption, qreal room) {
+void SyncFont(QWidget& widget, const FontStyle& font, const QString& caption, qreal room) {
   const QFont wanted = FittedWidgetFont(widget, font, caption, room);
   if (widget.font() != wanted) widget.setFont(wanted);
 }

@@ -48,17 +48,17 @@ QPointF ToLayoutPixels(const QWidget& widget, QPointF position);
 void SyncGeometry(QWidget& widget, const Element& element);
 
 // The element's font at `scale`.
-FontSpec ScaledSpec(const FontSpec& font, qreal scale);
+FontStyle ScaledStyle(const FontStyle& font, qreal scale);
 
 // Gives the widget the element's font at the form's scale, only when it
 // differs: a step of a run touches its elements many times and a new font
 // relayouts the widget.
-void SyncFont(QWidget& widget, const FontSpec& font);
+void SyncFont(QWidget& widget, const FontStyle& font);
 // The same for a widget that shows `caption` alone, in its caption font
 // fitted into `room` layout pixels of width.
-void SyncFont(QWidget& widget, const FontSpec& font, const QString& caption, qreal room);
+void SyncFont(QWidget& widget, const FontStyle& font, const QString& caption, qreal room);
 // That fitted font, for a widget that keeps it.
-QFont FittedWidgetFont(const QWidget& widget, const FontSpec& font, const QString& caption, qreal room);
+QFont FittedWidgetFont(const QWidget& widget, const FontStyle& font, const QString& caption, qreal room);
 
 // Colours the widget's background with the element's colour.
 void SetBackground(QWidget& widget, Rgb color);

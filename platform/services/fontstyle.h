@@ -4,10 +4,10 @@
 namespace wg {
 
 // Fonts are given by their pixel height; the face is the same everywhere.
-struct FontSpec {
+struct FontStyle {
   float Px = 16;
   bool Bold = false;
-  bool operator==(const FontSpec&) const = default;
+  bool operator==(const FontStyle&) const = default;
 };
 
 }  // namespace wg
