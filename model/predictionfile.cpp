@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/predictionfile.h"
 
+#include "model/readfault.h"
 #include "model/tomlplusplus.h"
 
 #include <cmath>
@@ -13,20 +14,13 @@
 namespace wg::model {
 namespace {
 
-struct Fault {
-  toml::source_position At;
-  std::string Message;
-};
+using reading::Fail;
+using reading::Fault;
+using reading::Quoted;
 
-[[noreturn]] void Fail(const toml::source_position& at, std::string message) { throw Fault{at, std::move(message)}; }
-
-std::string Quoted(std::string_view key) { return "「" + std::string(key) + "」"; }
-
-// A number as the messages show it, whatever the locale.
-std::string Shown(double value) {
-  std::string text = NumberText(value);
-  return !text.empty() && text.front() == ' ' ? text.substr(1) : text;
-}
+// A number as the messages show it, whatever the locale, below 1 with its
+// leading zero.
+std::string Shown(double value) { return PlainNumber(value); }
 
 const std::string& Text(const toml::table& root, std::string_view key) {
   const toml::node* node = root.get(key);

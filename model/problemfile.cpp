@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/problemfile.h"
 
+#include "model/readfault.h"
 #include "model/tomlplusplus.h"
 
 #include <cmath>
@@ -16,15 +17,9 @@
 namespace wg::model {
 namespace {
 
-// What is wrong, and where; the first fault found ends the reading.
-struct Fault {
-  toml::source_position At;
-  std::string Message;
-};
-
-[[noreturn]] void Fail(const toml::source_position& at, std::string message) { throw Fault{at, std::move(message)}; }
-
-std::string Quoted(std::string_view key) { return "「" + std::string(key) + "」"; }
+using reading::Fail;
+using reading::Fault;
+using reading::Quoted;
 
 std::string Shown(double value) { return PlainNumber(value); }
 

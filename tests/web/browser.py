@@ -9,6 +9,7 @@ import shutil
 import subprocess
 import tempfile
 import time
+import unittest
 import zlib
 
 import websocket
@@ -225,6 +226,27 @@ class Browser:
             except subprocess.TimeoutExpired:
                 self.process.kill()
             shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class PageCase(unittest.TestCase):
+    """A test on a fresh page of its own, opened from `Page()` and waited for
+    until the program has painted its first frame and waits for input; it
+    fails on any script error the page met."""
+
+    def Page(self):
+        raise NotImplementedError
+
+    def setUp(self):
+        self.browser = Browser()
+        self.browser.Open(self.Page())
+        self.browser.WaitFor("document.querySelector('[data-name=Text1]').value === '0.0'")
+
+    def tearDown(self):
+        errors = list(self.browser.errors)
+        page_errors = self.browser.Eval("WG.Errors()") if self.browser.ws else 0
+        self.browser.Close()
+        self.assertEqual(errors, [], "script errors")
+        self.assertEqual(page_errors, 0)
 
 
 class Image:

@@ -16,7 +16,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Browser, DecodePng  # noqa: E402
+from browser import Browser, PageCase, DecodePng  # noqa: E402
 
 PAGE = None
 
@@ -39,18 +39,9 @@ def Differing(a, b, box, tolerance=48):
     return count
 
 
-class KeepTest(unittest.TestCase):
-    def setUp(self):
-        self.browser = Browser()
-        self.browser.Open(PAGE)
-        self.browser.WaitFor("document.querySelector('[data-name=Text1]').value === '0.0'")
-
-    def tearDown(self):
-        errors = list(self.browser.errors)
-        page_errors = self.browser.Eval("WG.Errors()") if self.browser.ws else 0
-        self.browser.Close()
-        self.assertEqual(errors, [], "script errors")
-        self.assertEqual(page_errors, 0)
+class KeepTest(PageCase):
+    def Page(self):
+        return PAGE
 
     def Inked(self, shot, points):
         """How many of the points show the red pen."""

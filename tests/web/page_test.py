@@ -25,7 +25,7 @@ import tomllib
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from browser import Browser, DecodePng  # noqa: E402
+from browser import Browser, PageCase, DecodePng  # noqa: E402
 import keep_test  # noqa: E402
 import repaint_test  # noqa: E402
 from keep_test import KeepTest  # noqa: E402,F401
@@ -102,19 +102,9 @@ def WindowShot(problem):
             return DecodePng(f.read())
 
 
-class PageTest(unittest.TestCase):
-    def setUp(self):
-        self.browser = Browser()
-        self.browser.Open(PAGE)
-        # The program has painted its first frame once it waits for input.
-        self.browser.WaitFor("document.querySelector('[data-name=Text1]').value === '0.0'")
-
-    def tearDown(self):
-        errors = list(self.browser.errors)
-        page_errors = self.browser.Eval("WG.Errors()") if self.browser.ws else 0
-        self.browser.Close()
-        self.assertEqual(errors, [], "script errors")
-        self.assertEqual(page_errors, 0)
+class PageTest(PageCase):
+    def Page(self):
+        return PAGE
 
     # Helpers in layout pixels (the viewport is the layout's own size).
     def Clock(self):
