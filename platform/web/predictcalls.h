@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/web/problemcalls.h"
+#include "platform/web/pickedfile.h"
 
 // The page's functions for the mode "予想" (page/predict.js) as the program
 // calls them.
@@ -23,7 +23,7 @@ void Download(const std::string& name, const std::string& text);
 // How much of a file the page hands on: a larger one is known by its size.
 void Limit(std::size_t bytes);
 // The oldest prediction file read (picked or dropped) and not yet taken.
-std::optional<problems::ReadFile> Take();
+std::optional<ReadFile> Take();
 // A file that cannot be opened, in its one line.
 void Fault(const std::string& line);
 
