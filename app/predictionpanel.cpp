@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "platform/qt/fonts/fonts.h"
 #include "platform/qt/views/windowedsync.h"
@@ -44,8 +45,11 @@ void PredictionPanel::Place() {
   if (shown == 0) return;
   const QWidget& canvas = *parentWidget();
   const qreal scale = qt::LayoutScaleOf(canvas);
-  const qreal height = shown * LineHeight + 8;
   setFont(qt::CaptionFont({FontPx * static_cast<float>(scale), false}, text()));
+  // Some faces set their lines further apart than the layout's (Noto's and
+  // Droid's at 16 pixels): the panel grows up to hold them whole, a pixel
+  // more for where its edges fall.
+  const qreal height = std::max(shown * LineHeight + 8, (sizeHint().height() + 1) / scale);
   setGeometry(qt::ScaledBox(QRectF(Left, Foot - height, Width, height), scale));
 }
 

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -38,7 +39,7 @@ ProblemEditor::ProblemEditor(Form1& form, ProblemOpener& opener, QWidget& board)
   startButton(QStringLiteral("白紙（１人、１区間）"), [this] { StartFrom(model::TemplateDraft()); });
   starts->addStretch(1);
 
-  auto* scroll = new QScrollArea;
+  scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
   scroll->setWidget(&fields);
   layout->addWidget(scroll, 1);
@@ -88,6 +89,7 @@ void ProblemEditor::Open() {
     check = model::CheckDraft(fields.Draft());
     fields.ShowFault({}, {});
     status.clear();
+    FitFieldsAcross();
     PlaceBesideBoard();
   }
   show();
@@ -113,6 +115,16 @@ void ProblemEditor::PlaceBesideBoard() {
   int x = frame.right() + 1;
   if (!screen.isEmpty() && x + width() > screen.right()) x = std::max(screen.left(), screen.right() - width());
   move(x, frame.top());
+}
+
+// A face wider than the layout's makes a leg's row wider than the window's
+// first width: the window takes the width its fields need, so that no field
+// stands beyond a scroll across.
+void ProblemEditor::FitFieldsAcross() {
+  const int across = fields.minimumSizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() +
+                     2 * scroll->frameWidth();
+  scroll->setMinimumWidth(across);
+  resize(std::max(width(), minimumSizeHint().width()), height());
 }
 
 void ProblemEditor::StartFrom(const model::ProblemDraft& draft) {
@@ -149,7 +161,7 @@ void ProblemEditor::Changed() {
 void ProblemEditor::FocusFault() {
   if (QWidget* widget = fields.FocusOf(check.Field)) {
     widget->setFocus(Qt::OtherFocusReason);
-    if (auto* scroll = qobject_cast<QScrollArea*>(fields.parentWidget()->parentWidget())) scroll->ensureWidgetVisible(widget);
+    scroll->ensureWidgetVisible(widget);
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -56,12 +57,15 @@ class ProblemEditor : public QWidget {
 
  private:
   void PlaceBesideBoard();
+  void FitFieldsAcross();
   void Changed();
   void FocusFault();
 
   Form1& form;
   ProblemOpener& opener;
   QWidget& board;
+  // Holds the fields; made and owned by the window's layout.
+  QScrollArea* scroll = nullptr;
   DraftForm fields;
   QLabel status;
   model::DraftCheck check;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/runfixture.h"
@@ -72,15 +73,16 @@ TEST_F(ProblemTest, RunOfFiveLegsUsesTheLinesOfFurtherLegs) {
   EXPECT_EQ(form.StepCounter, 49);
   EXPECT_EQ(form.Text1.Text(), " 45.0");
   EXPECT_FLOAT_EQ(form.Shape1[0].Top(), 600);
-  // 12 pixels a minute; 400 pixels for 1200 m.
+  // 12 pixels a minute; 400 pixels for 1200 m. A step is wider than a
+  // pixel, so each leg's line runs on to where the next one starts.
   const struct {
     Line* line;
     LineEnds ends;
   } rows[] = {
-      {&form.Line9, {70, 505, 70 + 12 * 9.9f, 504 - 200 * 9.9f / 10}},
-      {&form.Line11, {190, 304, 70 + 12 * 14.9f, 304}},
-      {&form.Line12, {250, 304, 70 + 12 * 24.9f, 304 - 200 * 9.9f / 10}},
-      {&form.Line13[0], {370, 104, 70 + 12 * 29.9f, 104}},
+      {&form.Line9, {70, 505, 190, 304}},
+      {&form.Line11, {190, 304, 250, 304}},
+      {&form.Line12, {250, 304, 370, 104}},
+      {&form.Line13[0], {370, 104, 430, 104}},
       {&form.Line13[1], {430, 104, 610, 504}},
   };
   for (const auto& row : rows) {
@@ -118,6 +120,51 @@ TEST_F(ProblemTest, WalkersFromBothEndsMeetAndEachStaysWhereHeArrived) {
   // The run goes on until the last walker has arrived.
   EXPECT_EQ(form.StepCounter, -1);
   EXPECT_FLOAT_EQ(form.Shape1[1].Top(), 600);
+}
+
+// On a 2-minute axis a step is 30 pixels: a line that stopped at its leg's
+// last step would leave a gap of 30 pixels before the next leg's. Q rests
+// 0.3 minutes and walks 160 m at 100 m a minute; P walks all the way.
+TEST_F(ProblemTest, ALegsLineRunsOnToTheNextWhereAStepIsWide) {
+  model::Problem p;
+  p.Title = "二分間";
+  p.Places = {"門", "塔"};
+  p.Length = 160;
+  p.AxisMinutes = 2;
+  p.StopMinutes = 1;
+  p.Walkers = {{"Ｐ", 0, End::Near, {Walk(80, 2)}}, {"Ｑ", 0, End::Near, {Rest(0.3), Walk(100, 1.6)}}};
+  form.SetProblem(p);
+  // 300 pixels a minute, 400 pixels for 160 m.
+  const LineEnds rest{70, 505, 160, 504}, walk{160, 504, 640, 104};
+  const auto expectQ = [this](const LineEnds& restEnds, const LineEnds& walkEnds) {
+    for (const auto& [leg, want] : {std::pair{0, restEnds}, std::pair{1, walkEnds}}) {
+      const Line& line = form.GraphLine(1, leg);
+      SCOPED_TRACE(line.FullName());
+      EXPECT_FLOAT_EQ(line.X1(), want.X1);
+      EXPECT_FLOAT_EQ(line.Y1(), want.Y1);
+      EXPECT_FLOAT_EQ(line.X2(), want.X2);
+      EXPECT_FLOAT_EQ(line.Y2(), want.Y2);
+    }
+  };
+  const struct {
+    const char* what;
+    Button& button;
+  } rows[] = {{"a run", form.Command2}, {"the instant graph", form.Command7}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    form.Command3.Click();
+    CheckAll();
+    row.button.Click();
+    expectQ(rest, walk);
+  }
+
+  // The graph ticked during Q's walk shows that leg alone, as on the lake.
+  form.Command3.Click();
+  CheckAll();
+  form.Check5.SetValue(0);
+  events.When([this] { return form.StepCounter == 20 - 10; }, [this] { form.Check5.SetValue(1); });
+  form.Command2.Click();
+  expectQ(ParkedLines().at(form.GraphLine(1, 0).FullName()), walk);
 }
 
 // The gap's value box holds the gap of a long road whole: it widens to its

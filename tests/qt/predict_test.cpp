@@ -119,6 +119,24 @@ TEST_F(PredictWindow, APupilDrawsChecksAndWalksThePrediction) {
   EXPECT_EQ(p.form.gamen.Traces().size(), 2u);
 }
 
+// The check's four lines stand whole in their panel, in a face whose lines
+// stand further apart than the layout's (run with Noto and Droid too), in
+// the window at its size and shown smaller.
+TEST_F(PredictWindow, TheCheckHoldsItsLinesWhole) {
+  Choose(QStringLiteral("予想"));
+  Stroke({{70, 504}, {570, 104}});
+  Choose(QStringLiteral("答え合わせ"));
+  const PredictionPanel& panel = p.predictionMenu.Panel();
+  ASSERT_TRUE(panel.isVisible());
+  ASSERT_EQ(panel.text().split('\n').size(), 4);
+  for (const QSize window : {QSize(1024, 687), QSize(800, 537)}) {
+    p.window.resize(window);
+    QApplication::processEvents();
+    EXPECT_LE(panel.sizeHint().height(), panel.height()) << "in a window of " << window.width();
+    EXPECT_LE(panel.sizeHint().width(), panel.width()) << "in a window of " << window.width();
+  }
+}
+
 // A stroke repaints only the stretch of time it draws over, and there the
 // line it replaces goes: the screen is as a repaint of everything leaves it.
 TEST_F(PredictWindow, AStrokeOverAnotherLeavesNothingOfItBehind) {

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <string>
 
@@ -260,6 +262,16 @@ TEST_F(ProblemEditorTest, StartingPointsAndTheLegsButtons) {
   EXPECT_EQ(p.form.Label6.Caption(), "公園まで歩く");
   Button("画面の問題")->click();
   EXPECT_EQ(p.form.Label6.Caption(), "学校からＡ湖まで");
+}
+
+// Every field is in sight across, whatever the face: the window is as wide
+// as its widest row, a leg's, and scrolls only down. (Run with the wider
+// faces too.)
+TEST_F(ProblemEditorTest, TheFieldsNeedNoScrollAcross) {
+  QApplication::processEvents();
+  auto* scroll = p.Editor().findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "in a window " << p.Editor().width() << " wide";
 }
 
 // The heading's menu opens the editor, with the mouse alone; elsewhere no

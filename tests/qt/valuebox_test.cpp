@@ -8,6 +8,7 @@
 #include "app/program.h"
 #include "platform/qt/fonts/fonts.h"
 #include "platform/qt/views/textboxview.h"
+#include "platform/qt/views/windowedsync.h"
 #include "tests/qt/imagecompare.h"
 #include "tests/qt/startedprogram.h"
 
@@ -77,6 +78,61 @@ TEST_F(ValueBoxes, PaintedAsTheLineEditShowsThem) {
       // reads from the back: four fifths of the layout's size.
       EXPECT_GE(box->ShownFont().pixelSize(), 0.8 * row.element.Font().Px * window.width() / 1024.0 - 1e-6)
           << row.element.FullName() << " \"" << row.text << "\"";
+    }
+  }
+}
+
+// At a scale that gives a box a fraction of a pixel more than whole ones,
+// a moving box is a pixel wider at some places than at others: a text fitted
+// where it was wider shows where it is narrower as if fitted there, aligned,
+// not scrolled out of its place.
+TEST_F(ValueBoxes, FitsWhereverItsMovesMakeItNarrower) {
+  const struct {
+    TextBox& element;
+    const char* text;
+    float top;
+  } rows[] = {
+      {p.form.Text2, " 50.0", 200}, {p.form.Text2, " 37.5", 200}, {p.form.Text3, " 2400", 300}, {p.form.Text3, "480", 300}};
+  for (const QSize window : {QSize(960, 530), QSize(800, 537), QSize(1100, 738)}) {
+    p.window.resize(window);
+    QApplication::processEvents();
+    const qreal scale = qt::LayoutScaleOf(*p.view.WidgetOf(p.form.Text2));
+    for (const auto& row : rows) {
+      const float width = row.element.Width();
+      // Two places on the canvas where the box is a pixel apart in width.
+      float wide = -1, narrow = -1;
+      for (float left = 400; left < 460 && (wide < 0 || narrow < 0); ++left) {
+        const int pixels = qt::ScaledBox(QRectF(left, 0, width, 28), scale).width();
+        if (pixels > static_cast<int>(width * scale)) wide = left;
+        if (pixels == static_cast<int>(width * scale)) narrow = left;
+      }
+      ASSERT_TRUE(wide >= 0 && narrow >= 0) << "the box is as wide everywhere at the scale " << scale;
+      // A box of another size first: the box then fits its text anew where it is wide.
+      row.element.SetBox(wide, row.top, width + 1, 28);
+      QApplication::processEvents();
+      row.element.SetBox(wide, row.top, width, 28);
+      row.element.SetText(row.text);
+      QApplication::processEvents();
+      qt::TextBoxView* box = Box(row.element);
+      ASSERT_NE(box, nullptr);
+      // Painted where it is wide, the box fits its text there.
+      // Painted where it is wide, the box fits its text there.
+      (void)Under(box);
+      row.element.SetLeft(narrow);
+      QElapsedTimer waited;
+      waited.start();
+      const QRect there = qt::ScaledBox(QRectF(narrow, row.top, width, 28), scale);
+      while (box->geometry() != there && waited.elapsed() < 5000) QApplication::processEvents();
+      ASSERT_EQ(box->geometry(), there) << "the line edit did not follow";
+      const QImage moved = Under(box);
+      // The same box fitted anew where it now stands.
+      row.element.SetBox(narrow, row.top, width + 1, 28);
+      QApplication::processEvents();
+      row.element.SetBox(narrow, row.top, width, 28);
+      QApplication::processEvents();
+      EXPECT_EQ(test::DifferingPixels(moved, Under(box)), 0)
+          << row.element.FullName() << " \"" << row.text << "\" in a window of " << window.width() << " x "
+          << window.height();
     }
   }
 }

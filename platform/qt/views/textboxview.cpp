@@ -184,6 +184,9 @@ QFont TextBoxView::FontFor(const QString& text) {
   if (!natural.made) {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
+    // A box that moves at a scale giving it a fraction of a pixel is a pixel
+    // narrower at some places than at others: its texts fit the narrowest.
+    panel.rect.setWidth(static_cast<int>(std::floor(model.Width() * LayoutScaleOf(*this) + 1e-6)));
     // QLineEdit scrolls a text once its width and one pixel for the cursor
     // no longer fit between its margins.
     natural.room =
