@@ -15,7 +15,7 @@ packages=(
   desktop-file-utils appstream lintian poppler-utils
   util-linux orca python3-gi python3-pyatspi at-spi2-core dbus-x11 gir1.2-atspi-2.0
   emscripten node-acorn binaryen nodejs googletest
-  python3-fonttools python3-brotli chromium python3-websocket
+  python3-fonttools python3-brotli chromium python3-websocket firefox-esr webkit2gtk-driver
   libqrcodegencpp-dev zbar-tools
 )
 

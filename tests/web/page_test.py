@@ -8,8 +8,9 @@ the chooser beside the window's pictures of them, the strip for a finger,
 what a screen reader hears of a run, the problem editor driven by keys and
 clicks (its link opened in a fresh page, its QR code read off the screen),
 the mode 予想 drawn, checked, walked, saved and opened, and no script error;
-the keeping of the board (keep_test.py) and the repaints beside a whole one
-(repaint_test.py) run with them.
+the keeping of the board (keep_test.py), the repaints beside a whole one
+(repaint_test.py) and the lesson by finger in Firefox and WebKit
+(engines_test.py) run with them.
 
 usage: page_test.py build-web/walkgraph.html window-initial.png build/app/walkgraph-shot
 """
@@ -26,8 +27,10 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, PageCase, DecodePng  # noqa: E402
+import engines_test  # noqa: E402
 import keep_test  # noqa: E402
 import repaint_test  # noqa: E402
+from engines_test import FirefoxTest, WebKitTest  # noqa: E402,F401
 from keep_test import KeepTest  # noqa: E402,F401
 from repaint_test import RepaintTest  # noqa: E402,F401
 
@@ -948,5 +951,5 @@ class PageTest(PageCase):
 
 if __name__ == "__main__":
     PAGE, WINDOW_SHOT, SHOT_TOOL = sys.argv[1], sys.argv[2], sys.argv[3]
-    keep_test.PAGE = repaint_test.PAGE = PAGE
+    engines_test.PAGE = keep_test.PAGE = repaint_test.PAGE = PAGE
     unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
