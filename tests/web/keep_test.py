@@ -196,6 +196,11 @@ class KeepTest(PageCase):
             ("Ctrl+P", lambda: (b.Ctrl("p"), b.WaitFor("window.printed === true", 20)), (561 - 2 * 19) / 1024),
             # The browser's own menu: the board as it stands, at its size.
             ("the browser's menu", lambda: b.Eval("window.dispatchEvent(new Event('afterprint'))"), 0.5),
+            # A print that told no end (no afterprint), then a touch: the
+            # browser's menu prints the board again, not the old picture.
+            ("the menu after a print with no end", lambda: (
+                b.Eval("window.printed = false"), b.Ctrl("p"), b.WaitFor("window.printed === true", 20),
+                b.Eval("document.body.dispatchEvent(new PointerEvent('pointerdown', {bubbles: true}))")), 0.5),
         ]
         for name, action, k in rows:
             with self.subTest(name):

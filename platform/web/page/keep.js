@@ -101,11 +101,22 @@ var WGKeep = (function () {
   printed.alt = "";
   printed.hidden = true;
   document.body.appendChild(printed);
-  window.addEventListener("afterprint", () => {
+  function EndPrint() {
+    if (!document.body.classList.contains("wg-printing")) return;
     document.body.classList.remove("wg-printing");
     const img = document.getElementById("wg-print");
     if (img !== null) img.removeAttribute("src");
+  }
+  window.addEventListener("afterprint", EndPrint);
+  // Some browsers tell no end of a print (WebKit's, where a print is
+  // cancelled): the print media's end tells it, and failing that the next
+  // touch or key, which no print dialog lets through. Otherwise a print
+  // from the browser's own menu would give the old picture.
+  window.matchMedia("print").addEventListener("change", (e) => {
+    if (!e.matches) EndPrint();
   });
+  window.addEventListener("pointerdown", EndPrint, true);
+  window.addEventListener("keydown", EndPrint, true);
 
   // In a text box the browser's own copy and undo keep their meaning there.
   function InText(e) {
