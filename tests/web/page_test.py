@@ -698,6 +698,27 @@ class PageTest(PageCase):
                 b.Key("Escape", "Escape", 27)
                 self.assertEqual(self.Boxes(".wg-strip-entry"), [])
 
+    def test_a_finger_picks_a_speed_from_rows_it_can_hit(self):
+        b = self.browser
+        b.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.assertTrue(b.Eval("matchMedia('(pointer: coarse)').matches"))
+
+        def Tap(selector):
+            x, y, w, h = b.Box(selector)
+            b.Touch("touchStart", [(x + w / 2, y + h / 2)])
+            b.Touch("touchEnd", [])
+
+        Tap("[data-name=Combo1] button")
+        b.WaitFor("!document.querySelector('[data-name=Combo1] .wg-list').hidden")
+        rows = self.Boxes("[data-name=Combo1] .wg-list div")
+        self.assertEqual(len(rows), 5)
+        for x, y, w, h in rows:
+            self.assertGreaterEqual(h, 40)
+            self.assertGreaterEqual(w, 60)
+        Tap("[data-name=Combo1] .wg-list div:nth-child(2)")
+        b.WaitFor("document.querySelector('[data-name=Combo1] .wg-list').hidden")
+        self.assertEqual(b.Eval("document.querySelector('[data-name=Combo1] input').value"), "5")
+
     def test_the_strip_shows_every_entry_pushed_with_its_name(self):
         b = self.browser
         b.Size(1024, 768)
