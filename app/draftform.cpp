@@ -311,6 +311,7 @@ void DraftForm::ShowFault(const DraftField& field, const QString& fault) {
     if (entry.Field == faultField && entry.Widget != nullptr) entry.Widget->setAccessibleDescription({});
     if (entry.Field == faultField && entry.Fault != nullptr) entry.Fault->hide();
   }
+  if (QWidget* focus = FocusOf(faultField)) focus->setAccessibleDescription({});
   // Told once as it comes to a field, not again at each key that rewords it.
   if (!fault.isEmpty() && !(faultField == field) && FaultCame) FaultCame(fault);
   faultField = fault.isEmpty() ? DraftField{} : field;
@@ -323,6 +324,9 @@ void DraftForm::ShowFault(const DraftField& field, const QString& fault) {
       entry.Fault->show();
     }
   }
+  // A walker's legs as a whole are faulted on his box: the field that takes
+  // the focus for it says the fault too.
+  if (QWidget* focus = FocusOf(field)) focus->setAccessibleDescription(fault);
 }
 
 }  // namespace wg
