@@ -20,7 +20,7 @@ void NameForScreenReaders(const Form1& form, const qt::FormView& view, QWidget& 
   }
   window.setAccessibleDescription(QString::fromUtf8(
       "F11: 全画面の入・切、Esc: 全画面を終える、PageDown: 次、"
-      "F7: 予想の入・切、Shift+F7: 予想のメニュー、"
+      "F7: 予想の入・切、Shift+F7: 予想のメニュー、Ctrl+E: 問題を作る、"
       "Ctrl+C: 画面をコピー、Ctrl+S: 画面を保存（PNG・PDF）、Ctrl+P: 画面を印刷、"
       "Ctrl+Z: 描いた線を戻す、Ctrl+Shift+Z・Ctrl+Y: 戻した線をやり直す"));
   if (auto* canvas = static_cast<qt::CanvasView*>(view.WidgetOf(form.gamen))) {

@@ -114,6 +114,23 @@ void DraftForm::Rebuild() {
   column->addStretch(1);
   // At once, not when the layout gets to it: the focus goes into it next.
   content->show();
+  TakeTabPlace();
+}
+
+// Widgets made anew join the end of the window's Tab order, after the
+// buttons below the form: they take the form's own place.
+void DraftForm::TakeTabPlace() {
+  if (isWindow()) return;
+  QWidget* before = previousInFocusChain();
+  while (before != window() && (before->focusPolicy() & Qt::TabFocus) == 0) before = before->previousInFocusChain();
+  for (QWidget* next = content->nextInFocusChain(); content->isAncestorOf(next);) {
+    QWidget* after = next->nextInFocusChain();
+    if ((next->focusPolicy() & Qt::TabFocus) != 0) {
+      if (before != window()) QWidget::setTabOrder(before, next);
+      before = next;
+    }
+    next = after;
+  }
 }
 
 void DraftForm::AddWalker(QBoxLayout& column, int w) {
@@ -294,6 +311,9 @@ void DraftForm::ShowFault(const DraftField& field, const QString& fault) {
     if (entry.Field == faultField && entry.Widget != nullptr) entry.Widget->setAccessibleDescription({});
     if (entry.Field == faultField && entry.Fault != nullptr) entry.Fault->hide();
   }
+  if (QWidget* focus = FocusOf(faultField)) focus->setAccessibleDescription({});
+  // Told once as it comes to a field, not again at each key that rewords it.
+  if (!fault.isEmpty() && !(faultField == field) && FaultCame) FaultCame(fault);
   faultField = fault.isEmpty() ? DraftField{} : field;
   if (fault.isEmpty()) return;
   for (const Entry& entry : entries) {
@@ -304,6 +324,9 @@ void DraftForm::ShowFault(const DraftField& field, const QString& fault) {
       entry.Fault->show();
     }
   }
+  // A walker's legs as a whole are faulted on his box: the field that takes
+  // the focus for it says the fault too.
+  if (QWidget* focus = FocusOf(field)) focus->setAccessibleDescription(fault);
 }
 
 }  // namespace wg

@@ -33,6 +33,9 @@ class DraftForm : public QWidget {
   // Tells a fault beside its field and as its accessible description; an
   // empty fault takes the last one away.
   void ShowFault(const model::DraftField& field, const QString& fault);
+  // Called with a fault as it comes to a field: a reader's events for a
+  // changed description carry no text, so Orca says nothing of them.
+  std::function<void(const QString&)> FaultCame;
   // The field's widget, or nullptr.
   QWidget* FieldWidget(const model::DraftField& field) const;
   // Where the focus goes for a fault at the field: the field itself, or for
@@ -49,6 +52,7 @@ class DraftForm : public QWidget {
   };
 
   void Rebuild();
+  void TakeTabPlace();
   // A structural edit: the draft changes, the fields are made anew, and the
   // focus goes to `focus`.
   void Edit(const std::function<bool(model::ProblemDraft&)>& edit, model::DraftField focus);

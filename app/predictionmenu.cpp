@@ -27,7 +27,7 @@ QAction* Add(QMenu& menu, const QString& text, QObject* context, F action) {
 
 PredictionMenu::PredictionMenu(predict::PredictMode& mode, Form1& form, qt::FormView& view, QWidget& window,
                                QWidget& canvas, QMenu& menu)
-    : mode(mode), form(form), view(view), window(window), panel(canvas), menu(menu) {
+    : mode(mode), form(form), view(view), window(window), canvas(canvas), panel(canvas), menu(menu) {
   AskForSave = [this](const QString& suggested) {
     return QFileDialog::getSaveFileName(&this->window, QStringLiteral("予想を保存"), suggested,
                                         QStringLiteral("予想 (*.toml)"));
@@ -82,6 +82,15 @@ void PredictionMenu::Refresh() {
   }
   for (QAction* action : {clear, check, walk, save, open}) action->setEnabled(mode.On());
   panel.ShowLines(mode.On() && mode.Checked() ? mode.Lines() : std::vector<std::string>{});
+  // In the mode the left button draws a prediction and the right one does
+  // nothing: a reader on the graph is told so, not the pen's buttons.
+  if (mode.On() && !penDescription) {
+    penDescription = canvas.accessibleDescription();
+    canvas.setAccessibleDescription(QStringLiteral("左ボタンで予想を描く。Shift+F7: 予想のメニュー、F7: 予想を終える"));
+  } else if (!mode.On() && penDescription) {
+    canvas.setAccessibleDescription(*penDescription);
+    penDescription.reset();
+  }
 }
 
 // Beneath the heading, as a context menu there would open.

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/predictionpanel.h"
@@ -49,6 +50,10 @@ class PredictionMenu : public QObject {
   Form1& form;
   qt::FormView& view;
   QWidget& window;
+  QWidget& canvas;
+  // The canvas's own description for a reader while the mode is on, which
+  // tells the pen's buttons.
+  std::optional<QString> penDescription;
   PredictionPanel panel;
   QMenu& menu;
   QAction* toggle;

@@ -18,11 +18,12 @@
 #include <QVBoxLayout>
 
 #include "model/problemfile.h"
+#include "platform/qt/reader/accessibleviews.h"
 
 namespace wg {
 
-ProblemEditor::ProblemEditor(Form1& form, ProblemOpener& opener, QWidget& board)
-    : QWidget(&board, Qt::Window), form(form), opener(opener), board(board) {
+ProblemEditor::ProblemEditor(Form1& form, ProblemOpener& opener, QWidget& board, TickCounter& ticks)
+    : QWidget(&board, Qt::Window), form(form), opener(opener), board(board), notice(this, ticks) {
   setWindowTitle(QStringLiteral("問題を作る"));
   auto* layout = new QVBoxLayout(this);
 
@@ -41,6 +42,8 @@ ProblemEditor::ProblemEditor(Form1& form, ProblemOpener& opener, QWidget& board)
 
   scroll = new QScrollArea;
   scroll->setWidgetResizable(true);
+  // Tab goes through the fields themselves: the area would be a stop with no name.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setWidget(&fields);
   layout->addWidget(scroll, 1);
 
@@ -61,6 +64,7 @@ ProblemEditor::ProblemEditor(Form1& form, ProblemOpener& opener, QWidget& board)
   connect(use, &QPushButton::clicked, this, [this] { Use(); });
 
   fields.Changed = [this] { Changed(); };
+  fields.FaultCame = [this](const QString& fault) { notice.Tell(fault.toStdString(), true); };
 
   AskForFile = [this] {
     return QFileDialog::getOpenFileName(this, QStringLiteral("問題を開く"), QFileInfo(savedPath).absolutePath(),
@@ -77,6 +81,8 @@ ProblemEditor::ProblemEditor(Form1& form, ProblemOpener& opener, QWidget& board)
     return file;
   };
   resize(760, 640);
+  // The notice's reader object is ours only once it is built whole.
+  qt::RenewAccessible(*this);
 }
 
 void ProblemEditor::Open() {

@@ -13,6 +13,8 @@
 #include "app/problemopener.h"
 #include "model/draftcheck.h"
 #include "model/problem.h"
+#include "platform/qt/reader/readernotice.h"
+#include "platform/services/eventpass.h"
 #include "stage/form1.h"
 
 namespace wg {
@@ -24,7 +26,7 @@ namespace wg {
 // board goes back to the problem it had.
 class ProblemEditor : public QWidget {
  public:
-  ProblemEditor(Form1& form, ProblemOpener& opener, QWidget& board);
+  ProblemEditor(Form1& form, ProblemOpener& opener, QWidget& board, TickCounter& ticks);
 
   // Ctrl+E: shows the editor with the problem on screen, or raises it.
   void Open();
@@ -68,6 +70,8 @@ class ProblemEditor : public QWidget {
   QScrollArea* scroll = nullptr;
   DraftForm fields;
   QLabel status;
+  // Tells a screen reader a fault as it comes to a field.
+  qt::ReaderNotice notice;
   model::DraftCheck check;
   std::optional<model::Problem> shown;
   // The problem on the board when the editor opened, and whether the lesson

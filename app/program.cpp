@@ -72,7 +72,7 @@ Program::Program(model::Problem problem, Opening opening)
 
 ProblemEditor& Program::Editor() {
   if (editor == nullptr) {
-    editor = std::make_unique<ProblemEditor>(form, opener, window);
+    editor = std::make_unique<ProblemEditor>(form, opener, window, ticks);
     editor->BoardScale = [this] { return view.Scale(); };
   }
   return *editor;

@@ -13,7 +13,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/problemfile.h"
 #include "model/qrmodules.h"
@@ -149,11 +151,47 @@ TEST_F(ProblemEditorTest, AFaultStandsBesideItsFieldAndTheBoardKeepsTheLastSound
     EXPECT_FALSE(p.Editor().Use());
     EXPECT_FALSE(p.Editor().Save());
     EXPECT_EQ(QApplication::focusWidget(), p.Editor().Fields().FocusOf(row.at));
+    // Where the focus goes, a reader hears the fault.
+    EXPECT_EQ(p.Editor().Fields().FocusOf(row.at)->accessibleDescription(), row.fault);
     Type(row.field, old);
     EXPECT_TRUE(p.Editor().Check().Sound) << p.Editor().Check().Fault;
     EXPECT_TRUE(p.Editor().Fields().FieldWidget(row.at)->accessibleDescription().isEmpty());
+    EXPECT_TRUE(p.Editor().Fields().FocusOf(row.at)->accessibleDescription().isEmpty());
   }
 }
+
+// Tab goes from the starting buttons through the fields, in the order they
+// stand, and then to the buttons below them; also after the fields are made
+// anew for an added leg.
+TEST_F(ProblemEditorTest, TabGoesThroughTheFieldsBeforeTheButtonsBelow) {
+  const auto stops = [this] {
+    // What Tab stops at from "白紙" on: the next widget in the chain that takes it.
+    std::vector<QWidget*> at{Button("白紙（１人、１区間）")};
+    while (at.size() < 200 && at.back() != Button("リンク…")) {
+      QWidget* next = at.back()->nextInFocusChain();
+      while ((next->focusPolicy() & Qt::TabFocus) == 0 || !next->isVisible() || !next->isEnabled())
+        next = next->nextInFocusChain();
+      at.push_back(next);
+    }
+    return at;
+  };
+  const auto before = [](const std::vector<QWidget*>& at, QWidget* first, QWidget* second) {
+    const auto f = std::find(at.begin(), at.end(), first), s = std::find(at.begin(), at.end(), second);
+    return f != at.end() && s != at.end() && f < s;
+  };
+  for (int added = 0; added < 2; ++added) {
+    const std::vector<QWidget*> at = stops();
+    ASSERT_EQ(at.back(), Button("リンク…"));
+    EXPECT_EQ(at[1], Edit({DraftField::Title}));
+    const int legs = static_cast<int>(p.Editor().Fields().Draft().Walkers[1].Legs.size());
+    EXPECT_TRUE(before(at, Edit({DraftField::Metres}), Edit({DraftField::Name, 0})));
+    EXPECT_TRUE(before(at, Edit({DraftField::Amount, 0, 2 + added}), Edit({DraftField::Name, 1})));
+    EXPECT_TRUE(before(at, Edit({DraftField::Name, 1}), Edit({DraftField::Amount, 1, legs - 1})));
+    Button("区間を足す")->click();
+    QApplication::processEvents();
+  }
+}
+
 
 // File → editor → file: every shipped problem and the editor's own, saved
 // and drawn by walkgraph-shot, give the very board the editor showed.

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The mode 予想 over AT-SPI: F7 enters it, the runs wait for the answer,
+the graph tells a reader what its buttons do there,
 P's graph is drawn with the mouse, "答え合わせ" is chosen from the heading's
 menu (Shift+F7) with the arrow keys as a reader hears its items, and the
 check's lines are read both from the panel that shows them and from the
@@ -50,6 +51,10 @@ def test(session):
 
     session.key("F7")
     rs.wait_for("自動 Ｐさん to wait for the answer", lambda: (pump(), not sensitive(run))[1], seconds=5)
+    # On the graph a reader is told what the mode's buttons do, not the pen's.
+    graph = find(app, "canvas", "グラフ")[0]
+    if "予想を描く" not in graph.get_description() or "右ボタン" in graph.get_description():
+        rs.fail(f"in the mode the graph is described as {graph.get_description()!r}")
     # P to 2400 m at 30 minutes, resting to 37.5, the lake at 50.
     drag(session, [(70, 504), (370, 204), (445, 204), (570, 104)])
 

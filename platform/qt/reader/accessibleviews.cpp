@@ -2,8 +2,10 @@
 #include "platform/qt/reader/accessibleviews.h"
 
 #include <QAccessible>
+#include <QComboBox>
 
 #include "platform/qt/reader/accessiblecanvas.h"
+#include "platform/qt/reader/accessiblechoice.h"
 #include "platform/qt/reader/accessiblecombo.h"
 #include "platform/qt/reader/accessiblenotice.h"
 #include "platform/qt/reader/accessibleoption.h"
@@ -21,6 +23,8 @@ QAccessibleInterface* Make(const QString&, QObject* object) {
   if (auto* client = dynamic_cast<CanvasClient*>(object)) return new AccessibleCanvas(client);
   if (auto* notice = dynamic_cast<ReaderNotice*>(object)) return new AccessibleNotice(notice);
   if (auto* combo = dynamic_cast<ComboView*>(object)) return new AccessibleCombo(combo);
+  if (auto* combo = qobject_cast<QComboBox*>(object); combo != nullptr && !combo->isEditable())
+    return new AccessibleChoice(combo);
   if (auto* option = dynamic_cast<OptionView*>(object)) return new AccessibleOption(option);
   // The canvas's border is a pane: as a frame, a reader would take it for a
   // window of its own, inactive, and say nothing of what has the focus in it.
