@@ -146,7 +146,7 @@ void ProblemEditor::StartFromFile() {
   if (file.isEmpty()) return;
   const model::ProblemRead read = model::ReadProblemFile(file.toStdString());
   if (!read.Read) {
-    status.setText(QString::fromStdString(read.Fault));
+    ShowStatus(QString::fromStdString(read.Fault));
     return;
   }
   savedPath = file;
@@ -157,11 +157,19 @@ void ProblemEditor::Changed() {
   check = model::CheckDraft(fields.Draft());
   fields.ShowFault(check.Field, QString::fromStdString(check.Fault));
   // A fault no field holds is told below the fields.
-  status.setText(check.Field.Of == model::DraftField::None ? QString::fromStdString(check.Fault) : QString());
+  ShowStatus(check.Field.Of == model::DraftField::None ? QString::fromStdString(check.Fault) : QString());
   if (!check.Sound || (shown && *shown == *check.Sound)) return;
   shown = check.Sound;
   form.SetProblem(*check.Sound);
   form.Command7.Click();
+}
+
+// The line below the fields stands where no focus goes: a screen reader is
+// told it as it comes, a fault once, what a press of 保存 did each time.
+void ProblemEditor::ShowStatus(const QString& text, bool always) {
+  if (text == status.text() && !always) return;
+  status.setText(text);
+  if (!text.isEmpty()) notice.Tell(text.toStdString(), true);
 }
 
 void ProblemEditor::FocusFault() {
@@ -181,11 +189,11 @@ bool ProblemEditor::Save() {
   QSaveFile out(file);
   const QByteArray text = QByteArray::fromStdString(model::SavedDraft(fields.Draft()));
   if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
-    status.setText(QStringLiteral("保存できません: ") + file);
+    ShowStatus(QStringLiteral("保存できません: ") + file, true);
     return false;
   }
   savedPath = file;
-  status.setText(QStringLiteral("保存しました: ") + file);
+  ShowStatus(QStringLiteral("保存しました: ") + file, true);
   return true;
 }
 

@@ -62,6 +62,7 @@ class ProblemEditor : public QWidget {
   void FitFieldsAcross();
   void Changed();
   void FocusFault();
+  void ShowStatus(const QString& text, bool always = false);
 
   Form1& form;
   ProblemOpener& opener;
@@ -70,7 +71,8 @@ class ProblemEditor : public QWidget {
   QScrollArea* scroll = nullptr;
   DraftForm fields;
   QLabel status;
-  // Tells a screen reader a fault as it comes to a field.
+  // Tells a screen reader a fault as it comes to a field, and the line below
+  // the fields.
   qt::ReaderNotice notice;
   model::DraftCheck check;
   std::optional<model::Problem> shown;

@@ -20,6 +20,7 @@
 #include "model/problemfile.h"
 #include "model/qrmodules.h"
 #include "platform/qt/board/boardpicture.h"
+#include "platform/qt/reader/readernotice.h"
 #include "tests/qt/startedprogram.h"
 
 namespace wg::test {
@@ -231,6 +232,39 @@ TEST_F(ProblemEditorTest, ASavedFileDrawsTheBoardTheEditorShowed) {
     QFile png(shot);
     ASSERT_TRUE(png.open(QIODevice::ReadOnly));
     EXPECT_TRUE(png.readAll() == Png(Board(p)));
+  }
+}
+
+// The line below the fields, where no focus goes, is told to a reader: a
+// file that does not read, and each press of 保存, whether it saved or not.
+TEST_F(ProblemEditorTest, TheLineBelowTheFieldsIsHeard) {
+  const auto* notice = p.Editor().findChild<qt::ReaderNotice*>();
+  ASSERT_NE(notice, nullptr);
+  const auto heard = [&](const QString& text) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notice->Text() == text; }, 3000)) << notice->Text().toStdString();
+    return notice->Told();
+  };
+  const QString bad = dir.filePath(QStringLiteral("bad.toml"));
+  QFile file(bad);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("title = \n");
+  file.close();
+  p.Editor().AskForFile = [bad] { return bad; };
+  p.Editor().StartFromFile();
+  const QString fault = QString::fromStdString(model::ReadProblemFile(bad.toStdString()).Fault);
+  ASSERT_FALSE(fault.isEmpty());
+  heard(fault);
+
+  const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/a.toml"));
+  p.Editor().AskSaveFile = [nowhere] { return nowhere; };
+  EXPECT_FALSE(p.Editor().Save());
+  const int once = heard(QStringLiteral("保存できません: ") + nowhere);
+  const QString saved = dir.filePath(QStringLiteral("a.toml"));
+  p.Editor().AskSaveFile = [saved] { return saved; };
+  for (int press = 1; press <= 2; ++press) {
+    ASSERT_TRUE(p.Editor().Save());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return notice->Told() == once + press; }, 3000)) << notice->Told();
+    EXPECT_EQ(notice->Text(), QStringLiteral("保存しました: ") + saved);
   }
 }
 
