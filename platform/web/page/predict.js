@@ -10,8 +10,7 @@ var WGPredict = (function () {
   // The program's actions, as it numbers them.
   const Act = { Toggle: 0, Choose: 1, Clear: 2, Check: 3, Walk: 4, Save: 5, Open: 6 };
   // Files read and not yet taken by the program.
-  const read = [];
-  let limit = 256 * 1024;
+  const inbox = WGInbox(256 * 1024, () => Post(Act.Open));
   let picker = null;
   let panel = null;
   let fault = null;
@@ -28,25 +27,14 @@ var WGPredict = (function () {
     (window.walkgraphStrip = window.walkgraphStrip || []).push(...entries);
   }
 
-  function Queue(name, bytes, size) {
-    read.push({ name: name, bytes: bytes, size: size });
-    Post(Act.Open);
-  }
-
   function ReadFile(file) {
-    file
-      .slice(0, limit + 1)
-      .arrayBuffer()
-      .then(
-        (bytes) => Queue(file.name, new Uint8Array(bytes), file.size),
-        () => Queue(file.name, null, file.size)
-      );
+    inbox.Read(file);
   }
 
   // A prediction names its walker at the top; a problem has tables of them.
   function IsPrediction(file) {
-    return file
-      .slice(0, limit + 1)
+    return inbox
+      .Head(file)
       .text()
       .then((text) => /^\s*walker\s*=/m.test(text), () => false);
   }
@@ -178,23 +166,12 @@ var WGPredict = (function () {
       panel.style.maxWidth = w - 8 + "px";
       panel.hidden = false;
     },
+    // A prediction is saved as the editor saves a problem.
     Download(name, text) {
-      const url = URL.createObjectURL(new Blob([text], { type: "application/toml" }));
-      const link = document.createElement("a");
-      link.href = url;
-      link.download = name;
-      link.hidden = true;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(url), 0);
+      WGEditor.Download(name, text);
     },
-    Limit(bytes) {
-      limit = bytes;
-    },
-    Take() {
-      return read.length > 0 ? read.shift() : null;
-    },
+    Limit: inbox.Limit,
+    Take: inbox.Take,
     Fault(line) {
       faultLine.textContent = line;
       if (!fault.open) fault.showModal();

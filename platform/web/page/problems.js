@@ -8,27 +8,14 @@ var WGProblems = (function () {
   "use strict";
   const unit = typeof WGUnitProblems !== "undefined" ? WGUnitProblems : [];
   // Files read and not yet taken by the program.
-  const read = [];
-  let limit = 64 * 1024;
+  const inbox = WGInbox(64 * 1024, () => WG.Post([WG.Input.Problem, -1, 1, 0, 0, 0]));
   let picker = null;
   let chooser = null;
   let fault = null;
   let faultLine = null;
 
-  function Queue(name, bytes, size) {
-    read.push({ name: name, bytes: bytes, size: size });
-    WG.Post([WG.Input.Problem, -1, 1, 0, 0, 0]);
-  }
-
-  // A larger file than a problem's is known by its size without reading it.
   function ReadFile(file) {
-    file
-      .slice(0, limit + 1)
-      .arrayBuffer()
-      .then(
-        (bytes) => Queue(file.name, new Uint8Array(bytes), file.size),
-        () => Queue(file.name, null, file.size)
-      );
+    inbox.Read(file);
   }
 
   function Dialog(id, title) {
@@ -71,7 +58,7 @@ var WGProblems = (function () {
       const button = DialogButton(problem.title, () => {
         chooser.close();
         const bytes = new TextEncoder().encode(problem.text);
-        Queue(problem.file, bytes, bytes.length);
+        inbox.Queue(problem.file, bytes, bytes.length);
       });
       button.dataset.file = problem.file;
       titles.appendChild(button);
@@ -138,12 +125,8 @@ var WGProblems = (function () {
     Fragment() {
       return location.hash;
     },
-    Limit(bytes) {
-      limit = bytes;
-    },
-    Take() {
-      return read.length > 0 ? read.shift() : null;
-    },
+    Limit: inbox.Limit,
+    Take: inbox.Take,
     Fault(line) {
       faultLine.textContent = line;
       if (!fault.open) fault.showModal();
